@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumetric/Bridge/BridgedDoNotDisturbStatus.h"
+
+namespace lumetric {
+
+/// `LMDoNotDisturbData`: the bridge of `DoNotDisturbData`.
+struct BridgedDoNotDisturbData {
+  BridgedDoNotDisturbStatus startStatus;
+  BridgedDoNotDisturbStatus endStatus;
+};
+
+}  // namespace lumetric

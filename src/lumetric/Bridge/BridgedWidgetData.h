@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// `LMWidgetData`: the bridge of `WidgetData`.
+struct BridgedWidgetData {
+  std::string widgetFamily;
+  std::string displayMode;
+  bool isContentExposed;
+  bool isStreakExposed;
+};
+
+}  // namespace lumetric

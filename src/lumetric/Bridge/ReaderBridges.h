@@ -1,0 +1,9 @@
+#pragma once
+
+// The bridge records and bridged enums of the reader events.
+#include "lumetric/Bridge/Reader/BridgedAutoNightThemeStatus.h"
+#include "lumetric/Bridge/Reader/BridgedBackgroundColor.h"
+#include "lumetric/Bridge/Reader/BridgedContentSettingsData.h"
+#include "lumetric/Bridge/Reader/BridgedReadingSessionData.h"
+#include "lumetric/Bridge/Reader/BridgedReadingSettingsData.h"
+#include "lumetric/Bridge/Reader/BridgedScrollViewStatus.h"

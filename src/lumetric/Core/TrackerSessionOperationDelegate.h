@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "lumetric/Platform/Base/Date.h"
+#include "lumetric/Platform/Base/Object.h"
+#include "lumetric/Platform/Services/Leaftools/LTAssertion.h"
+
+namespace lumetric {
+
+/// `LMTrackerSessionOperationDelegate`: what a tracker asks about the session, on its caller's
+/// thread. Normally this is the analytics controller.
+class TrackerSessionOperationDelegate : public virtual Object {
+ public:
+  /// Absent outside a session.
+  [[nodiscard]] virtual std::optional<Date> sessionStartTime() const = 0;
+
+  /// The two pseudonyms of a content identifier; absent until the private data has been fetched.
+  [[nodiscard]] virtual std::optional<std::string> contentPrivateID(
+      const std::string& contentID) const = 0;
+  [[nodiscard]] virtual std::optional<std::string> contentUserID(
+      const std::string& contentID) const = 0;
+
+  /// Runs `block`, on another thread, once the private data is available.
+  virtual void performAfterPrivateDataFetched(std::function<void()> block) = 0;
+
+  /// Starts a session if none is running, and keeps it open until the assertion is released.
+  [[nodiscard]] virtual std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() = 0;
+
+  /// Keeps a running session open until the assertion is released, but never starts one.
+  [[nodiscard]] virtual std::shared_ptr<leaftools::LTAssertion> newSessionExtendingAssertion() = 0;
+};
+
+}  // namespace lumetric

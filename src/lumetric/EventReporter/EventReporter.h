@@ -1,0 +1,40 @@
+#pragma once
+
+#include "lumetric/EventReporter/EventReporter+ASC.h"
+#include "lumetric/EventReporter/EventReporter+Collections.h"
+#include "lumetric/EventReporter/EventReporter+Engage.h"
+#include "lumetric/EventReporter/EventReporter+Exposure.h"
+#include "lumetric/EventReporter/EventReporter+Goals.h"
+#include "lumetric/EventReporter/EventReporter+Purchase.h"
+#include "lumetric/EventReporter/EventReporter+RAC.h"
+#include "lumetric/EventReporter/EventReporter+Read.h"
+
+namespace lumetric {
+
+/// `LMEventReporter`: reports an event in one call. The operations that a subclass may override are
+/// declared here; the others are in the base classes, by topic.
+///
+/// Any thread may call an emit operation. It hands its values over and returns, without disk or
+/// network I/O; the records that it pushes belong to its one event, and the event takes any others
+/// from the tracker.
+///
+/// A tracker passed by reference is required. One passed by pointer may be null, and then the
+/// tracker of the visible screen serves (see `LMAnalyticsTracking`), so make that call on the main
+/// thread. If there is none, nothing is sent.
+class EventReporter : public ASCEmits,
+                      public CollectionsEmits,
+                      public EngageEmits,
+                      public ExposureEmits,
+                      public GoalsEmits,
+                      public PurchaseEmits,
+                      public RACEmits,
+                      public ReadEmits {
+ public:
+  /// The process's reporter. It is never destroyed.
+  static EventReporter& shared();
+
+ private:
+  EventReporter& reporter() final { return *this; }
+};
+
+}  // namespace lumetric

@@ -1,0 +1,127 @@
+#include "lumetric/EventReporter/EventReporterBase.h"
+
+#include "lumetric/Core/Logger.h"
+#include "lumetric/EventReporter/LMAnalyticsTracking.h"
+#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Shielded.h"
+#include "lumetric/Platform/UI/Application.h"
+
+namespace lumetric {
+namespace {
+
+Guarded<std::shared_ptr<LibraryAnalyticsDataProviding>>& libraryProvider() {
+  static Immortal<Guarded<std::shared_ptr<LibraryAnalyticsDataProviding>>> provider;
+  return *provider;
+}
+
+std::optional<SeriesType> knownSeriesType(const std::string& contentID) {
+  const auto provider = libraryProvider().get();
+  if (!provider) {
+    return std::nullopt;
+  }
+  const auto type =
+      shielded("the library data provider", [&] { return provider->seriesType(contentID); });
+  return type == SeriesType::unknown ? std::nullopt : type;
+}
+
+ContentAcquisitionType acquisitionType(const LMAssetPropertyProvider& asset) {
+  if (!asset.isOwned()) {
+    return ContentAcquisitionType::unknown;
+  }
+  return asset.isStoreAsset() ? ContentAcquisitionType::storeBought
+                              : ContentAcquisitionType::nonStoreBought;
+}
+
+std::shared_ptr<LMTracker> trackerOfVisibleScreen() {
+  const auto window = services::get<ui::Application>()->keyWindow();
+  if (!window) {
+    return nullptr;
+  }
+  const auto root = std::dynamic_pointer_cast<LMAnalyticsTracking>(window->rootViewController);
+  if (!root) {
+    return nullptr;
+  }
+  const auto visible = std::dynamic_pointer_cast<LMAnalyticsTracking>(
+      root->lm_deepestVisibleChildViewController(/*includePresented=*/true));
+  return visible ? visible->lm_effectiveAnalyticsTracker() : nullptr;
+}
+
+}  // namespace
+
+void EventReporterBase::add(std::shared_ptr<EventReporterDataProviding> dataProvider) {
+  if (dataProvider) {
+    dataProviders_.withLock([&](auto& providers) { providers.push_back(std::move(dataProvider)); });
+  }
+}
+
+std::shared_ptr<LibraryAnalyticsDataProviding> EventReporterBase::libraryAnalyticsDataProvider() {
+  return libraryProvider().get();
+}
+
+void EventReporterBase::setLibraryAnalyticsDataProvider(
+    std::shared_ptr<LibraryAnalyticsDataProviding> provider) {
+  libraryProvider().set(std::move(provider));
+}
+
+std::optional<SeriesType> EventReporterBase::seriesType(const std::string& contentID) const {
+  return knownSeriesType(contentID);
+}
+
+BridgedSeriesType EventReporterBase::bridgedSeriesType(const std::string& contentID) const {
+  return bridgedValue<BridgedSeriesType>(knownSeriesType(contentID).value_or(SeriesType::unknown));
+}
+
+ContentData EventReporterBase::makeContentData(const LMTracker& tracker, ContentFields fields) {
+  const std::optional<std::int32_t> length = contentLength(fields.contentID);
+  return {.contentID = fields.contentID,
+          .contentType = fields.contentType,
+          .contentPrivateID = tracker.contentPrivateID(fields.contentID).value_or(""),
+          .contentUserID = tracker.contentUserID(fields.contentID).value_or(""),
+          .contentAcquisitionType = fields.contentAcquisitionType,
+          .contentSubType = std::nullopt,
+          .contentLength = length,
+          .supplementalContentCount = fields.supplementalContentCount,
+          .seriesType = fields.seriesType,
+          .productionType = fields.productionType,
+          .mangaFlag = std::nullopt};
+}
+
+std::optional<ContentData> EventReporterBase::makeContentDataFromAsset(
+    const LMTracker& tracker, const LMAssetPropertyProvider& asset) {
+  return shielded("an asset", [&]() -> std::optional<ContentData> {
+    const std::optional<std::string> assetID = asset.assetID();
+    if (!assetID) {
+      return std::nullopt;
+    }
+    return makeContentData(tracker,
+                           {.contentID = *assetID,
+                            .contentType = contentTypeFromAssetCode(asset.assetType()),
+                            .contentAcquisitionType = acquisitionType(asset),
+                            .productionType = ProductionType::unknown});
+  });
+}
+
+std::optional<std::int32_t> EventReporterBase::contentLength(const std::string& contentID) {
+  for (const auto& provider : dataProviders_.get()) {
+    const std::optional<Number> pageCount = shielded("a data provider", [&] {
+      return provider->pageCountForPDFContentID(reporter(), contentID);
+    });
+    if (pageCount) {
+      return pageCount->intValue();
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<LMTracker> EventReporterBase::fallbackTracker() {
+  Logger::eventReporter().fault(
+      "Fallback tracker should only be computed on main thread for thread-safety");
+  return shielded("a view controller", trackerOfVisibleScreen);
+}
+
+std::shared_ptr<LMTracker> EventReporterBase::orFallback(
+    const std::shared_ptr<LMTracker>& tracker) {
+  return tracker ? tracker : fallbackTracker();
+}
+
+}  // namespace lumetric

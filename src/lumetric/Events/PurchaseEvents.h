@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lumetric/Platform/Base/TypeList.h"
+
+namespace lumetric {
+
+using PurchaseEvents = TypeList<>;
+
+}  // namespace lumetric

@@ -1,0 +1,24 @@
+#include "lumetric/Platform/Base/Completion.h"
+
+#include "lumetric/Platform/Base/GlobalQueue.h"
+#include "lumetric/Platform/Base/Shielded.h"
+
+namespace lumetric {
+
+Completion::Completion(std::promise<void> promise)
+    : finish_([promise = std::move(promise)]() mutable { promise.set_value(); }) {}
+
+void Completion::operator()() noexcept {
+  if (const Task finish = std::exchange(finish_, {})) {
+    shielded("a completion", finish);
+  }
+}
+
+Task Completion::onGlobalQueue(std::function<void()> callback) {
+  if (!callback) {
+    return {};
+  }
+  return [callback = std::move(callback)]() mutable { GlobalQueue::async(std::move(callback)); };
+}
+
+}  // namespace lumetric

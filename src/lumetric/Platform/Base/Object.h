@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lumetric {
+
+/// The root of everything that can travel through the object runtime by reference. Interfaces
+/// derive from it virtually, so that one host class can implement several of them.
+class Object {
+ public:
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+// Randomness that has to be unique or evenly spread, but not secret. Any thread may ask.
+
+/// A random UUID in its standard form, in capitals.
+[[nodiscard]] std::string makeUUID();
+
+/// A number drawn evenly from between two finite bounds, given in either order.
+[[nodiscard]] double randomBetween(double bound, double otherBound);
+
+}  // namespace lumetric

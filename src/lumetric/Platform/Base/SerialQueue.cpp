@@ -1,0 +1,164 @@
+#include "lumetric/Platform/Base/SerialQueue.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+
+#include "lumetric/Platform/Base/Shielded.h"
+#include "lumetric/Platform/Base/Thread.h"
+
+namespace lumetric {
+namespace {
+
+thread_local const void* currentQueue = nullptr;
+thread_local int admissions = 0;
+
+}  // namespace
+
+class SerialQueue::State : public std::enable_shared_from_this<State> {
+ public:
+  State(std::string label, std::size_t capacity) : label_(std::move(label)), capacity_(capacity) {}
+
+  void waitForRoom() {
+    std::unique_lock lock(mutex_);
+    waitForRoom(lock);
+  }
+
+  void add(Task task) {
+    std::unique_lock lock(mutex_);
+    waitForRoom(lock);
+    tasks_.push_back(std::move(task));
+    const bool needsThread = !std::exchange(hasThread_, true);
+    lock.unlock();
+
+    if (needsThread) {
+      start();
+    }
+    changed_.notify_one();
+  }
+
+  void setSuspended(bool suspended) {
+    const std::lock_guard lock(mutex_);
+    suspended_ = suspended;
+    changed_.notify_one();
+  }
+
+  void close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    changed_.notify_one();
+  }
+
+ private:
+  void waitForRoom(std::unique_lock<std::mutex>& lock) {
+    if (tasks_.size() >= capacity_ && admissions == 0 && !isLibraryThread()) {
+      hasRoom_.wait(lock, [this] { return tasks_.size() < capacity_; });
+    }
+  }
+
+  void start() {
+    if (!startThread(label_, [self = shared_from_this()] { self->run(); })) {
+      const std::lock_guard lock(mutex_);
+      hasThread_ = false;  // The next task tries again.
+    }
+  }
+
+  void run() {
+    currentQueue = this;
+    while (const Task task = next()) {
+      shielded(label_, task);
+    }
+  }
+
+  /// Empty once the queue is closed and done.
+  Task next() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return closed_ || (!suspended_ && !tasks_.empty()); });
+    if (tasks_.empty()) {
+      return {};
+    }
+    Task task = std::move(tasks_.front());
+    tasks_.pop_front();
+    // Waking callers for each free place would cost a context switch for every task.
+    if (tasks_.size() == capacity_ - capacity_ / 10 - 1) {
+      hasRoom_.notify_all();
+    }
+    return task;
+  }
+
+  const std::string label_;
+  const std::size_t capacity_;
+
+  std::mutex mutex_;  // Guards everything below.
+  std::condition_variable changed_;
+  std::condition_variable hasRoom_;
+  std::deque<Task> tasks_;
+  bool hasThread_ = false;
+  bool suspended_ = false;
+  bool closed_ = false;
+};
+
+SerialQueue::SerialQueue(std::string label, std::size_t capacity)
+    : state_(std::make_shared<State>(std::move(label), capacity)) {}
+
+SerialQueue::~SerialQueue() {
+  state_->close();
+}
+
+void SerialQueue::async(Task task) {
+  if (task) {
+    // The task may destroy this queue before `add` has returned.
+    const std::shared_ptr<State> state = state_;
+    state->add(std::move(task));
+  }
+}
+
+void SerialQueue::sync(Task task) {
+  if (isCurrent()) {
+    shielded("a synchronous task", task);
+    return;
+  }
+  std::promise<void> done;
+  const std::future<void> finished = done.get_future();
+  async([&task, done = std::move(done)]() mutable {
+    shielded("a synchronous task", task);
+    done.set_value();
+  });
+  finished.wait();
+}
+
+bool SerialQueue::drain(Seconds timeout) {
+  if (isCurrent()) {
+    return false;
+  }
+  std::promise<void> reached;
+  const std::future<void> drained = reached.get_future();
+  ++admissions;  // Waiting for room has no time limit.
+  async([reached = std::move(reached)]() mutable { reached.set_value(); });
+  --admissions;
+  return drained.wait_for(timeout) == std::future_status::ready;
+}
+
+void SerialQueue::suspend() {
+  state_->setSuspended(true);
+}
+
+void SerialQueue::resume() {
+  state_->setSuspended(false);
+}
+
+bool SerialQueue::isCurrent() const {
+  return currentQueue == state_.get();
+}
+
+SerialQueue::Admission::Admission(SerialQueue& queue) {
+  queue.state_->waitForRoom();
+  ++admissions;
+}
+
+SerialQueue::Admission::~Admission() {
+  --admissions;
+}
+
+}  // namespace lumetric

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "lumetric/Platform/Base/Date.h"
+#include "lumetric/Platform/Base/Function.h"
+
+namespace lumetric {
+
+/// Runs tasks one at a time, in the order given, on a thread of its own that starts with the first
+/// task. A task that throws is logged. Any thread may call any operation.
+class SerialQueue {
+ public:
+  /// With `capacity` tasks waiting, a thread of the host waits for room. The library's own threads
+  /// never do, so that no queue can end up waiting on itself.
+  explicit SerialQueue(std::string label,
+                       std::size_t capacity = std::numeric_limits<std::size_t>::max());
+
+  /// Returns at once, also on the queue itself. Waiting tasks still run, even if it was suspended.
+  ~SerialQueue();
+
+  SerialQueue(const SerialQueue&) = delete;
+  SerialQueue& operator=(const SerialQueue&) = delete;
+
+  void async(Task task);
+
+  /// Returns when `task` has run. On the queue itself it runs at once.
+  void sync(Task task);
+
+  /// Waits for the tasks given so far, for at most `timeout` of real time; true if they have run.
+  /// On the queue itself it is false at once.
+  bool drain(Seconds timeout);
+
+  /// Holds back the tasks that have not begun. Suspensions do not nest.
+  void suspend();
+  void resume();
+
+  /// Whether the caller is one of this queue's tasks.
+  [[nodiscard]] bool isCurrent() const;
+
+  /// For adding tasks under a lock that the queue's own tasks may need: make one before taking
+  /// the lock. It waits for room once, and while it lives this thread waits no more.
+  class Admission {
+   public:
+    explicit Admission(SerialQueue& queue);
+    ~Admission();
+    Admission(const Admission&) = delete;
+    Admission& operator=(const Admission&) = delete;
+  };
+
+ private:
+  class State;
+  std::shared_ptr<State> state_;  // Shared with the thread, which may outlive the queue.
+};
+
+}  // namespace lumetric

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumetric::leafcore {
+
+/// The kind of an item in the host's library.
+enum class AssetType { unknown, book, audiobook, pdf };
+
+}  // namespace lumetric::leafcore

@@ -1,0 +1,28 @@
+#include "lumetric/Platform/Services/Stewardry/SWProfileConnection.h"
+
+#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Shielded.h"
+
+namespace lumetric::stewardry {
+namespace {
+
+class NothingPermitted final : public SWProfileConnection {
+ public:
+  bool isDiagnosticSubmissionAllowed() const override { return false; }
+};
+
+}  // namespace
+
+services::Slot<SWProfileConnection>& SWProfileConnection::slot() {
+  static Immortal<services::Slot<SWProfileConnection>> slot(
+      services::make<SWProfileConnection, NothingPermitted>);
+  return *slot;
+}
+
+bool isDiagnosticSubmissionAllowed() {
+  return shielded("the profile connection", [] {
+    return services::get<SWProfileConnection>()->isDiagnosticSubmissionAllowed();
+  });
+}
+
+}  // namespace lumetric::stewardry

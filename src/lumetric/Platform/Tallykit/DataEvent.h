@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "lumetric/Platform/Coding/Encode.h"
+
+namespace lumetric::tallykit {
+
+/// A data record: a plain struct whose name ends in "Data". Its fields are strings, numbers,
+/// Booleans, value enums, vectors of these or of records, and optionals of any of them.
+template <class T>
+concept DataEventType = coding::Aggregate<T> && coding::typeName<T>
+.ends_with("Data");
+
+enum class DataEventTrait {
+  onlyOnce,  ///< The record leaves with the first event that carries it.
+  unique,    ///< The record replaces the earlier pushes of its type.
+};
+
+/// The traits of one push: `{}`, `{DataEventTrait::onlyOnce}` and so on.
+struct DataEventTraits {
+  constexpr DataEventTraits() = default;
+  constexpr DataEventTraits(std::initializer_list<DataEventTrait> traits) {
+    for (const DataEventTrait trait : traits) {
+      (trait == DataEventTrait::onlyOnce ? onlyOnce : unique) = true;
+    }
+  }
+
+  bool onlyOnce = false;
+  bool unique = false;
+};
+
+/// A record of any type, which never changes; copies share it. Types are told apart by name, so a
+/// script's record and a native one of the same name fill the same property.
+class AnyRecord {
+ public:
+  /// What an `AnyRecord` holds.
+  class Content {
+   public:
+    virtual ~Content() = default;
+    [[nodiscard]] virtual std::string_view typeName() const = 0;
+    virtual void encode(coding::JSONWriter& writer) const = 0;
+  };
+
+  template <DataEventType Record>
+  AnyRecord(Record record) : AnyRecord(std::make_shared<const Typed<Record>>(std::move(record))) {}
+
+  explicit AnyRecord(std::shared_ptr<const Content> content)
+      : typeName_(content->typeName()), content_(std::move(content)) {}
+
+  [[nodiscard]] std::string_view typeName() const { return typeName_; }
+
+  /// Throws a `CodingError` for a value that JSON cannot hold.
+  void encode(coding::JSONWriter& writer) const { content_->encode(writer); }
+
+  /// The record, if it is a `Record`; otherwise null.
+  template <DataEventType Record>
+  [[nodiscard]] const Record* as() const {
+    const auto* typed = dynamic_cast<const Typed<Record>*>(content_.get());
+    return typed ? &typed->record : nullptr;
+  }
+
+ private:
+  template <class Record>
+  struct Typed final : Content {
+    explicit Typed(Record value) : record(std::move(value)) {}
+    [[nodiscard]] std::string_view typeName() const override { return coding::typeName<Record>; }
+    void encode(coding::JSONWriter& writer) const override { coding::encode(writer, record); }
+
+    const Record record;
+  };
+
+  std::string_view typeName_;
+  std::shared_ptr<const Content> content_;
+};
+
+}  // namespace lumetric::tallykit
+
+namespace lumetric {
+using tallykit::DataEventTrait;
+}

@@ -1,0 +1,22 @@
+#include "lumetric/Platform/Tallykit/LoggingEventProcessor.h"
+
+#include <utility>
+
+#include "lumetric/Platform/Base/Log.h"
+#include "lumetric/Platform/Coding/RedactJSON.h"
+
+namespace lumetric::tallykit {
+
+LoggingEventProcessor::LoggingEventProcessor(LogFormat logFormat, std::string subsystem)
+    : format_(logFormat), subsystem_(std::move(subsystem)) {}
+
+void LoggingEventProcessor::process(const ProcessEvent& event) {
+  if (!Log::isEnabled(LogLevel::debug)) {
+    return;
+  }
+  const bool pretty = format_ == LogFormat::prettyPrintedJSON;
+  const std::string shown = coding::redactJSON(event.json, Log::withheld, pretty);
+  Log("Tallykit.Events", subsystem_).debug("%s %s", Public{event.name}, Public{shown});
+}
+
+}  // namespace lumetric::tallykit

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumetric {
+
+/// A brick, and its place in its section.
+struct BrickData {
+  std::string name;
+  std::int32_t positionInSection;
+  std::string brickID;
+};
+
+}  // namespace lumetric

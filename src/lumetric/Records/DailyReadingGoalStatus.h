@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The progress towards a goal, daily or yearly.
+enum class DailyReadingGoalStatus { NA, reached, inProgress, notStarted };
+
+}  // namespace lumetric

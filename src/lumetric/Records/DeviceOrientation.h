@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// How the device was held.
+enum class DeviceOrientation { unknown, portrait, landscape };
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/DialogType.h"
+
+namespace lumetric {
+
+/// The dialog that was shown.
+struct DialogData {
+  DialogType dialogType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Whether a focus mode was on.
+enum class DoNotDisturbStatus { unknown, on, off };
+
+}  // namespace lumetric

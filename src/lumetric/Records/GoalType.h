@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The kind of a reading goal.
+enum class GoalType { unknown, readingGoal, devidGoal };
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// How a link was activated.
+enum class LinkActionType { unknown, titleClick, click, swipe, altContentTypeCellTap, follow };
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Whether a piece of content is manga.
+enum class MangaFlag { yes, no, unknown };
+
+}  // namespace lumetric

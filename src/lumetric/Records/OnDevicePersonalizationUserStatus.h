@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// What on-device personalisation covers for this user.
+enum class OnDevicePersonalizationUserStatus { notEligible, eligible, devid, audiobooks };
+
+}  // namespace lumetric

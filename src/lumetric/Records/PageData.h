@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lumetric {
+
+/// The page on which an event took place.
+struct PageData {
+  std::optional<std::string> pageID;
+  std::string pageType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumetric/Records/ExposureType.h"
+#include "lumetric/Records/ExposureTypeView.h"
+
+namespace lumetric {
+
+/// How an alternative content type was offered the time before.
+struct PrevAltContentExposureData {
+  ExposureType prevExposureType;
+  ExposureTypeView prevExposureTypeView;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// How a piece of content was produced.
+enum class ProductionType { unknown, qvProduction, nonQVProduction };
+
+}  // namespace lumetric

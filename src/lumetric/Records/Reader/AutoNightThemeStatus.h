@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The setting of the automatic night theme.
+enum class AutoNightThemeStatus { unknown, on, off, light, dark, matchdevicesetting };
+
+}  // namespace lumetric

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The reader's page colour or theme.
+enum class BackgroundColor {
+  unknown,
+  white,
+  sepia,
+  grey,
+  black,
+  original,
+  quiet,
+  paper,
+  calm,
+  focus,
+  bold
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The kind of a section of a page.
+enum class SectionType { unknown, swoosh, brick, singleBookWidget, flowcase, goals, browse };
+
+}  // namespace lumetric

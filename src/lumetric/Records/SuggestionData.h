@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/OdpSuggestionType.h"
+
+namespace lumetric {
+
+/// The suggestion that the user saw or acted on.
+struct SuggestionData {
+  OdpSuggestionType odpSuggestionType;
+};
+
+}  // namespace lumetric

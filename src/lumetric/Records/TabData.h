@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/TabType.h"
+
+namespace lumetric {
+
+/// The tab that the user is on.
+struct TabData {
+  TabType tabType;
+};
+
+}  // namespace lumetric

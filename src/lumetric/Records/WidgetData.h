@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// A widget of the application, and what it showed.
+struct WidgetData {
+  std::string widgetFamily;
+  std::string displayMode;
+  bool isContentExposed;
+  bool isStreakExposed;
+};
+
+}  // namespace lumetric

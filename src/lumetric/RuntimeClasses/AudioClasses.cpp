@@ -1,0 +1,7 @@
+#include "lumetric/RuntimeClasses/RuntimeClasses.h"
+
+namespace lumetric {
+
+void registerAudioClasses(runtime::Registry& /*registry*/) {}
+
+}  // namespace lumetric

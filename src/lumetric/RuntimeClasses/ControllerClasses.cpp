@@ -1,0 +1,7 @@
+#include "lumetric/RuntimeClasses/RuntimeClasses.h"
+
+namespace lumetric {
+
+void registerControllerClasses(runtime::Registry& /*registry*/) {}
+
+}  // namespace lumetric
