@@ -3,6 +3,7 @@
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
 #include "lumetric/Bridge/ReaderBridges.h"
+#include "lumetric/Bridge/SessionBridges.h"
 #include "lumetric/Bridge/SharedBridges.h"
 #include "lumetric/Core/LMTracker.h"
 #include "lumetric/Core/Logger.h"
@@ -23,5 +24,7 @@
 #include "lumetric/Platform/Tallykit/SessionManager.h"
 #include "lumetric/Platform/Tallykit/ToDict.h"
 #include "lumetric/Platform/UI/Application.h"
+#include "lumetric/Records/Session/ContentEnvironment.h"
+#include "lumetric/Records/SessionContextRecords.h"
 #include "lumetric/Records/SharedRecords.h"
 #include "lumetric/Version.h"

@@ -3,13 +3,23 @@
 #include "lumetric/Events/AllEvents.h"
 #include "lumetric/Platform/Coding/Decode.h"
 #include "lumetric/Platform/Coding/Encode.h"
+#include "lumetric/Records/Session/ContentEnvironment.h"
+#include "lumetric/Records/SessionContextRecords.h"
 #include "lumetric/Records/SharedRecords.h"
 
 namespace lumetric::catalogue {
 namespace {
 
 /// The types that no event leads to.
-using OutsideEvents = TypeList<ContentSource>;
+using OutsideEvents = TypeList<AppData,
+                               CampaignData,
+                               ContentEnvironment,
+                               ContentSource,
+                               DebugData,
+                               DeviceData,
+                               ReferralData,
+                               SessionData,
+                               UserData>;
 
 template <class T>
 std::string recode(std::string_view json) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,13 @@
 #include "lumetric/Platform/Tallykit/Tracker.h"
 
 namespace lumetric {
+
+enum class BridgedEndReasonType : std::int64_t;
+enum class BridgedTabType : std::int64_t;
+struct BridgedLinkData;
+struct BridgedSessionListeningData;
+struct BridgedSessionReadingData;
+struct BridgedUserEventStorageData;
 
 /// The properties of a raw event, by key. Each is a dictionary in which "type" names the record
 /// that fills it, and "required" is the Boolean true if the event cannot do without.
@@ -71,6 +79,33 @@ class LMTracker final : public TrackerSessionOperationDelegate {
   void submit(tallykit::SubmitCompletion completion = {}) const {
     tkTracker_.submit(tallykit::describe<Event>(), /*onlyIfTimed=*/false, std::move(completion));
   }
+
+  // The app session's first and last events, and the records that they and others take. Each push
+  // and pop is the one above, for one type of record.
+
+  void submitAppSessionStartEvent() const;
+
+  /// One call is enough: from then on the event is submitted at the end of every session.
+  void timeAppSessionEndEvent() const;
+
+  /// Reads the device, the screen and the key window, so call it on the main thread.
+  void pushOrientationData(SourceLocation location = SourceLocation::current());
+  void pushSessionReadingData(const BridgedSessionReadingData& data,
+                              SourceLocation location = SourceLocation::current());
+  void pushSessionListeningData(const BridgedSessionListeningData& data,
+                                SourceLocation location = SourceLocation::current());
+  void pushUserEventStorageData(const BridgedUserEventStorageData& data,
+                                SourceLocation location = SourceLocation::current());
+  void pushSessionEndReasonData(BridgedEndReasonType reason,
+                                SourceLocation location = SourceLocation::current());
+  void pushLinkData(const BridgedLinkData& data,
+                    SourceLocation location = SourceLocation::current());
+  void pushTabData(BridgedTabType type, SourceLocation location = SourceLocation::current());
+
+  void popOrientationData();
+  void popSessionReadingData();
+  void popSessionListeningData();
+  void popUserEventStorageData();
 
   // Trackers
 

@@ -8,6 +8,7 @@
 #include "lumetric/EventReporter/EventReporter+Purchase.h"
 #include "lumetric/EventReporter/EventReporter+RAC.h"
 #include "lumetric/EventReporter/EventReporter+Read.h"
+#include "lumetric/Platform/Services/Leaftools/LTAccounts.h"
 
 namespace lumetric {
 
@@ -32,6 +33,12 @@ class EventReporter : public ASCEmits,
  public:
   /// The process's reporter. It is never destroyed.
   static EventReporter& shared();
+
+  /// Reports a sign-in or a sign-out; a switch of accounts as both, the sign-out first. Any other
+  /// reason sends nothing.
+  virtual void emitAccountDidChangeEvent(const LMTracker& tracker,
+                                         leaftools::LTAccountsType type,
+                                         leaftools::LTAccountsDidChangeReason reason);
 
  private:
   EventReporter& reporter() final { return *this; }

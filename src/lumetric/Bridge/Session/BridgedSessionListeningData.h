@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace lumetric {
+
+/// `LMSessionListeningData`: the bridge of `SessionListeningData`.
+struct BridgedSessionListeningData {
+  std::int64_t timeSpentListening;
+  std::int64_t uniqueAudiobooksListened;
+};
+
+}  // namespace lumetric

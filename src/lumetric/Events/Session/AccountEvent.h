@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/Session/AccountData.h"
+
+namespace lumetric {
+
+/// The user signed in to an account, or out of it.
+struct AccountEvent {
+  LUMETRIC_EVENT(required(AccountData, accountData), required(EventData, eventData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// One visit to the account screen.
+struct AccountScreenViewEvent {
+  LUMETRIC_EVENT(required(EventData, eventData), required(TimedData, timedData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// The application left the foreground.
+struct AppResignEvent {
+  LUMETRIC_EVENT(required(EventData, eventData));
+};
+
+}  // namespace lumetric

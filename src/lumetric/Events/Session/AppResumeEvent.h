@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// The application came back to the foreground.
+struct AppResumeEvent {
+  LUMETRIC_EVENT(required(EventData, eventData));
+};
+
+}  // namespace lumetric

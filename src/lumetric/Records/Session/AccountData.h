@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumetric/Records/Session/AccountType.h"
+#include "lumetric/Records/Session/AccountUserAction.h"
+
+namespace lumetric {
+
+/// One sign-in or sign-out.
+struct AccountData {
+  AccountUserAction accountUserAction;
+  AccountType accountType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// What the user did with an account.
+enum class AccountUserAction { unknown, logIn, logOut };
+
+}  // namespace lumetric

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumetric/Records/Session/CellularRadioAccessTechnology.h"
+
+namespace lumetric {
+
+/// The network technology before a change, and after it.
+struct CellularData {
+  CellularRadioAccessTechnology preCellularRadioAccessTechnology;
+  CellularRadioAccessTechnology cellularRadioAccessTechnology;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// A label in the session's context that tells a custom build's events from the others.
+struct DebugData {
+  std::string name;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Whether the user has a feature switched on.
+enum class FeatureEnabled { unknown, enabled, disabled };
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Session/RemoteConfigNamespaceData.h"
+
+namespace lumetric {
+
+/// The application's experiments that the user takes part in, namespace by namespace.
+struct ReaderyTreatmentData {
+  std::vector<RemoteConfigNamespaceData> remoteConfigNamespaceData;
+};
+
+}  // namespace lumetric
