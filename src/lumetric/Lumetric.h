@@ -2,6 +2,7 @@
 
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
+#include "lumetric/Bridge/LibraryBridges.h"
 #include "lumetric/Bridge/ReaderBridges.h"
 #include "lumetric/Bridge/SessionBridges.h"
 #include "lumetric/Bridge/SharedBridges.h"

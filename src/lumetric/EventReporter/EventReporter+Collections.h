@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumetric/Bridge/BridgedContentData.h"
+#include "lumetric/Bridge/Library/BridgedEditActionType.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
 
 namespace lumetric {
@@ -7,6 +15,77 @@ namespace lumetric {
 /// The operations of `EventReporter` for collections, the want list and the state of books.
 class CollectionsEmits : public virtual EventReporterBase {
  public:
+  /// Reports an action on the selected titles; a false `result` means that the user cancelled it.
+  /// The tracker's delegate is asked for their pseudonyms in the background.
+  void emitLibraryDataEditEvent(const std::shared_ptr<LMTracker>& tracker,
+                                const std::vector<std::string>& contentIDs,
+                                BridgedEditActionType actionType,
+                                bool result);
+
+  /// Reports that a title was put into a collection.
+  void emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                const std::string& collectionID,
+                                const ContentData& contentData);
+  void emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                const std::string& collectionID,
+                                const BridgedContentData& contentData);
+
+  /// The same from the title's fields, to which the reporter adds its length and pseudonyms.
+  void emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                const std::string& collectionID,
+                                const std::string& contentID,
+                                ContentAcquisitionType contentAcquisitionType,
+                                ContentType contentType,
+                                std::optional<std::int32_t> supplementalContentCount,
+                                std::optional<SeriesType> seriesType,
+                                ProductionType productionType);
+  void emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                const std::string& collectionID,
+                                const std::string& contentID,
+                                BridgedContentAcquisitionType contentAcquisitionType,
+                                BridgedContentType contentType,
+                                std::optional<Number> supplementalContentCount,
+                                BridgedSeriesType seriesType,
+                                BridgedProductionType productionType);
+
+  /// Reports that a title was taken out of a collection.
+  void emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                     const std::string& collectionID,
+                                     const ContentData& contentData);
+  void emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                     const std::string& collectionID,
+                                     const BridgedContentData& contentData);
+
+  /// The same from the title's fields, to which the reporter adds its length and pseudonyms.
+  void emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                     const std::string& collectionID,
+                                     const std::string& contentID,
+                                     ContentAcquisitionType contentAcquisitionType,
+                                     ContentType contentType,
+                                     std::optional<std::int32_t> supplementalContentCount,
+                                     std::optional<SeriesType> seriesType,
+                                     ProductionType productionType);
+  void emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                     const std::string& collectionID,
+                                     const std::string& contentID,
+                                     BridgedContentAcquisitionType contentAcquisitionType,
+                                     BridgedContentType contentType,
+                                     std::optional<Number> supplementalContentCount,
+                                     BridgedSeriesType seriesType,
+                                     BridgedProductionType productionType);
+
+  /// Reports a new collection. `itemCount`, an integer of any type, is sent coarsened.
+  void emitCollectionAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                              const std::string& collectionID,
+                              Number itemCount);
+
+  /// Reports a deleted collection. `itemCount`, an integer of any type, is sent coarsened.
+  void emitCollectionRemoveEvent(const std::shared_ptr<LMTracker>& tracker,
+                                 const std::string& collectionID,
+                                 Number itemCount);
+
+  /// Reports that the user dealt with a collection's description.
+  void emitCollectionDescriptionEvent(const LMTracker& tracker, const std::string& collectionID);
 };
 
 }  // namespace lumetric

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"
+#include "lumetric/Bridge/Library/BridgedDisplayType.h"
+#include "lumetric/Bridge/Library/BridgedLibraryItemTypeData.h"
+#include "lumetric/Bridge/Library/BridgedSortType.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
 
 namespace lumetric {
@@ -7,6 +14,26 @@ namespace lumetric {
 /// The operations of `EventReporter` for what the user was shown.
 class ExposureEmits : public virtual EventReporterBase {
  public:
+  /// Reports a visit to the library screen that began at `startDate` and ends now.
+  void emitLibraryViewEvent(const LMTracker& tracker,
+                            Date startDate,
+                            std::vector<BridgedLibraryItemTypeData> librarySummary,
+                            BridgedDisplayType displayType,
+                            BridgedSortType sortType);
+
+  /// Reports a visit to the list of all collections. Their member counts are sent coarsened.
+  void emitBrowseCollectionScreenViewEvent(const LMTracker& tracker,
+                                           Date startDate,
+                                           const BridgedCollectionSummaryData& summaryData);
+
+  /// Reports a visit to one collection. `itemCount`, an integer of any type, is sent coarsened.
+  void emitCollectionScreenViewEvent(const LMTracker& tracker,
+                                     Date startDate,
+                                     const std::string& collectionID,
+                                     Number itemCount);
+
+  /// Reports a visit to the get-started screen that began at `startDate` and ends now.
+  void emitGetStartedViewEvent(const LMTracker& tracker, Date startDate);
 };
 
 }  // namespace lumetric

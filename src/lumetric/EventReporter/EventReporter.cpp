@@ -1,6 +1,8 @@
 #include "lumetric/EventReporter/EventReporter.h"
 
 #include "lumetric/EventReporter/Emission.h"
+#include "lumetric/Events/Library/HideBookEvent.h"
+#include "lumetric/Events/Library/InitialAppStateQueryEvent.h"
 #include "lumetric/Events/Session/AccountEvent.h"
 #include "lumetric/Platform/Base/Immortal.h"
 
@@ -34,6 +36,25 @@ void EventReporter::emitAccountDidChangeEvent(const LMTracker& tracker,
   if (reason == Reason::signedIn || reason == Reason::switched) {
     report(AccountUserAction::logIn);
   }
+}
+
+void EventReporter::emitInitialAppStateQueryEvent(
+    const LMTracker& tracker,
+    Date startDate,
+    const BridgedLibraryData& libraryData,
+    const BridgedCollectionSummaryData& collectionSummaryData,
+    const BridgedReadingNowData& readingNowData) {
+  emit<InitialAppStateQueryEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(libraryData);
+    event.push(collectionSummaryData);
+    event.push(readingNowData);
+  });
+}
+
+void EventReporter::emitHideBookEvent(const LMTracker& tracker,
+                                      const BridgedContentData& contentData) {
+  emit<HideBookEvent>(tracker, [=](Emission& event) { event.push(contentData); });
 }
 
 }  // namespace lumetric

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "lumetric/Bridge/BridgedContentData.h"
+#include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"
+#include "lumetric/Bridge/Library/BridgedLibraryData.h"
+#include "lumetric/Bridge/Library/BridgedReadingNowData.h"
 #include "lumetric/EventReporter/EventReporter+ASC.h"
 #include "lumetric/EventReporter/EventReporter+Collections.h"
 #include "lumetric/EventReporter/EventReporter+Engage.h"
@@ -39,6 +43,17 @@ class EventReporter : public ASCEmits,
   virtual void emitAccountDidChangeEvent(const LMTracker& tracker,
                                          leaftools::LTAccountsType type,
                                          leaftools::LTAccountsDidChangeReason reason);
+
+  /// Reports what the library held at launch, as found by a query that began at `startDate`.
+  virtual void emitInitialAppStateQueryEvent(
+      const LMTracker& tracker,
+      Date startDate,
+      const BridgedLibraryData& libraryData,
+      const BridgedCollectionSummaryData& collectionSummaryData,
+      const BridgedReadingNowData& readingNowData);
+
+  /// Reports that the user hid a title from their library.
+  virtual void emitHideBookEvent(const LMTracker& tracker, const BridgedContentData& contentData);
 
  private:
   EventReporter& reporter() final { return *this; }

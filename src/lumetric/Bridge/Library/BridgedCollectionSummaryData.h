@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Bridge/Library/BridgedCollectionIDData.h"
+#include "lumetric/Records/Library/CollectionSummaryData.h"
+
+namespace lumetric {
+
+/// `LMCollectionSummaryData`: the bridge of `CollectionSummaryData`.
+struct BridgedCollectionSummaryData {
+  std::vector<BridgedCollectionIDData> collectionSummary;
+
+  /// Each member count is coarsened.
+  [[nodiscard]] CollectionSummaryData nativeValue() const;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,194 @@
+#include "lumetric/Bridge/Conversion.h"
+#include "lumetric/EventReporter/Emission.h"
+#include "lumetric/EventReporter/EventReporter+Collections.h"
+#include "lumetric/Events/Library/AddToCollectionEvent.h"
+#include "lumetric/Events/Library/CollectionAddEvent.h"
+#include "lumetric/Events/Library/CollectionDescriptionEvent.h"
+#include "lumetric/Events/Library/CollectionRemoveEvent.h"
+#include "lumetric/Events/Library/LibraryDataEditEvent.h"
+#include "lumetric/Events/Library/RemoveFromCollectionEvent.h"
+
+namespace lumetric {
+namespace {
+
+std::vector<LibraryEditActionData> editSummary(const LMTracker& tracker,
+                                               const std::vector<std::string>& contentIDs) {
+  std::vector<LibraryEditActionData> summary;
+  summary.reserve(contentIDs.size());
+  for (const std::string& contentID : contentIDs) {
+    summary.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
+                       .contentUserID = tracker.contentUserID(contentID).value_or(""),
+                       .contentID = contentID});
+  }
+  return summary;
+}
+
+/// A title enters or leaves a collection.
+template <class Event>
+void emitMembershipChange(const LMTracker& tracker,
+                          const std::string& collectionID,
+                          const ContentData& contentData) {
+  emit<Event>(tracker, [=](Emission& event) {
+    event.push(contentData);
+    event.push(CollectionData{.collectionID = collectionID, .contentType = std::nullopt});
+  });
+}
+
+/// A whole collection comes or goes.
+template <class Event>
+void emitCollectionChange(const LMTracker& tracker,
+                          const std::string& collectionID,
+                          Number itemCount) {
+  emit<Event>(tracker, [=](Emission& event) {
+    event.push(SingleCollectionData::data(itemCount.integerValue(), collectionID));
+  });
+}
+
+}  // namespace
+
+void CollectionsEmits::emitLibraryDataEditEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                const std::vector<std::string>& contentIDs,
+                                                BridgedEditActionType actionType,
+                                                bool result) {
+  const std::shared_ptr<LMTracker> resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  emit<LibraryDataEditEvent>(*resolved, [=](Emission& event) {
+    event.push(LibraryEditData{
+        .editSummary = editSummary(*resolved, contentIDs),
+        .editActionType = nativeValue(actionType),
+        .editActionResult = result ? EditActionResult::success : EditActionResult::cancel});
+  });
+}
+
+void CollectionsEmits::emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                const std::string& collectionID,
+                                                const ContentData& contentData) {
+  if (const auto resolved = orFallback(tracker)) {
+    emitMembershipChange<AddToCollectionEvent>(*resolved, collectionID, contentData);
+  }
+}
+
+void CollectionsEmits::emitAddToCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                const std::string& collectionID,
+                                                const BridgedContentData& contentData) {
+  emitAddToCollectionEvent(tracker, collectionID, contentData.nativeValue());
+}
+
+void CollectionsEmits::emitAddToCollectionEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& collectionID,
+    const std::string& contentID,
+    ContentAcquisitionType contentAcquisitionType,
+    ContentType contentType,
+    std::optional<std::int32_t> supplementalContentCount,
+    std::optional<SeriesType> seriesType,
+    ProductionType productionType) {
+  if (const auto resolved = orFallback(tracker)) {
+    const ContentFields fields{contentID,
+                               contentType,
+                               contentAcquisitionType,
+                               supplementalContentCount,
+                               seriesType,
+                               productionType};
+    emitAddToCollectionEvent(tracker, collectionID, makeContentData(*resolved, fields));
+  }
+}
+
+void CollectionsEmits::emitAddToCollectionEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& collectionID,
+    const std::string& contentID,
+    BridgedContentAcquisitionType contentAcquisitionType,
+    BridgedContentType contentType,
+    std::optional<Number> supplementalContentCount,
+    BridgedSeriesType seriesType,
+    BridgedProductionType productionType) {
+  emitAddToCollectionEvent(tracker,
+                           collectionID,
+                           contentID,
+                           nativeValue(contentAcquisitionType),
+                           nativeValue(contentType),
+                           toNative<std::optional<std::int32_t>>(supplementalContentCount),
+                           nativeValue(seriesType),
+                           nativeValue(productionType));
+}
+
+void CollectionsEmits::emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                     const std::string& collectionID,
+                                                     const ContentData& contentData) {
+  if (const auto resolved = orFallback(tracker)) {
+    emitMembershipChange<RemoveFromCollectionEvent>(*resolved, collectionID, contentData);
+  }
+}
+
+void CollectionsEmits::emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                     const std::string& collectionID,
+                                                     const BridgedContentData& contentData) {
+  emitRemoveFromCollectionEvent(tracker, collectionID, contentData.nativeValue());
+}
+
+void CollectionsEmits::emitRemoveFromCollectionEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& collectionID,
+    const std::string& contentID,
+    ContentAcquisitionType contentAcquisitionType,
+    ContentType contentType,
+    std::optional<std::int32_t> supplementalContentCount,
+    std::optional<SeriesType> seriesType,
+    ProductionType productionType) {
+  if (const auto resolved = orFallback(tracker)) {
+    const ContentFields fields{contentID,
+                               contentType,
+                               contentAcquisitionType,
+                               supplementalContentCount,
+                               seriesType,
+                               productionType};
+    emitRemoveFromCollectionEvent(tracker, collectionID, makeContentData(*resolved, fields));
+  }
+}
+
+void CollectionsEmits::emitRemoveFromCollectionEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& collectionID,
+    const std::string& contentID,
+    BridgedContentAcquisitionType contentAcquisitionType,
+    BridgedContentType contentType,
+    std::optional<Number> supplementalContentCount,
+    BridgedSeriesType seriesType,
+    BridgedProductionType productionType) {
+  emitRemoveFromCollectionEvent(tracker,
+                                collectionID,
+                                contentID,
+                                nativeValue(contentAcquisitionType),
+                                nativeValue(contentType),
+                                toNative<std::optional<std::int32_t>>(supplementalContentCount),
+                                nativeValue(seriesType),
+                                nativeValue(productionType));
+}
+
+void CollectionsEmits::emitCollectionAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                                              const std::string& collectionID,
+                                              Number itemCount) {
+  if (const auto resolved = orFallback(tracker)) {
+    emitCollectionChange<CollectionAddEvent>(*resolved, collectionID, itemCount);
+  }
+}
+
+void CollectionsEmits::emitCollectionRemoveEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                 const std::string& collectionID,
+                                                 Number itemCount) {
+  if (const auto resolved = orFallback(tracker)) {
+    emitCollectionChange<CollectionRemoveEvent>(*resolved, collectionID, itemCount);
+  }
+}
+
+void CollectionsEmits::emitCollectionDescriptionEvent(const LMTracker& tracker,
+                                                      const std::string& collectionID) {
+  emit<CollectionDescriptionEvent>(tracker, [=](Emission& event) {
+    event.push(CollectionData{.collectionID = collectionID, .contentType = std::nullopt});
+  });
+}
+
+}  // namespace lumetric

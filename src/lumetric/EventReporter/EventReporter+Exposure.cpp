@@ -1,0 +1,47 @@
+#include "lumetric/Bridge/Library/BridgedLibraryData.h"
+#include "lumetric/EventReporter/Emission.h"
+#include "lumetric/EventReporter/EventReporter+Exposure.h"
+#include "lumetric/Events/Library/BrowseCollectionScreenViewEvent.h"
+#include "lumetric/Events/Library/CollectionScreenViewEvent.h"
+#include "lumetric/Events/Library/GetStartedViewEvent.h"
+#include "lumetric/Events/Library/LibraryViewEvent.h"
+
+namespace lumetric {
+
+void ExposureEmits::emitLibraryViewEvent(const LMTracker& tracker,
+                                         Date startDate,
+                                         std::vector<BridgedLibraryItemTypeData> librarySummary,
+                                         BridgedDisplayType displayType,
+                                         BridgedSortType sortType) {
+  BridgedLibraryData library{std::move(librarySummary)};
+  emit<LibraryViewEvent>(tracker, [=, library = std::move(library)](Emission& event) {
+    event.startedAt(startDate);
+    event.push(library);
+    event.push(LibraryDisplayData{nativeValue(displayType)});
+    event.push(LibrarySortData{nativeValue(sortType)});
+  });
+}
+
+void ExposureEmits::emitBrowseCollectionScreenViewEvent(
+    const LMTracker& tracker, Date startDate, const BridgedCollectionSummaryData& summaryData) {
+  emit<BrowseCollectionScreenViewEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(summaryData);
+  });
+}
+
+void ExposureEmits::emitCollectionScreenViewEvent(const LMTracker& tracker,
+                                                  Date startDate,
+                                                  const std::string& collectionID,
+                                                  Number itemCount) {
+  emit<CollectionScreenViewEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(SingleCollectionData::data(itemCount.integerValue(), collectionID));
+  });
+}
+
+void ExposureEmits::emitGetStartedViewEvent(const LMTracker& tracker, Date startDate) {
+  emitTimedEventWithoutData<GetStartedViewEvent>(tracker, startDate);
+}
+
+}  // namespace lumetric

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/Library/CollectionSummaryData.h"
+
+namespace lumetric {
+
+/// A visit to the screen that lists all the collections.
+struct BrowseCollectionScreenViewEvent {
+  LUMETRIC_EVENT(required(CollectionSummaryData, collectionSummaryData),
+                 required(EventData, eventData),
+                 required(TimedData, timedData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// The user used the filter bar. The host submits it on its tracker.
+struct FilterBarEvent {
+  LUMETRIC_EVENT(required(EventData, eventData));
+};
+
+}  // namespace lumetric

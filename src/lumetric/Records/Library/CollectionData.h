@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lumetric {
+
+/// The collection that an event is about.
+struct CollectionData {
+  std::string collectionID;
+  std::optional<std::string> contentType;  ///< Free text; no emit operation fills it.
+};
+
+}  // namespace lumetric

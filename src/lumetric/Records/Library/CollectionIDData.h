@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumetric {
+
+/// One entry of a collection summary.
+struct CollectionIDData {
+  std::string collectionID;
+  std::int32_t countPerCollection;  ///< The emit operations coarsen it.
+};
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Library/CollectionIDData.h"
+
+namespace lumetric {
+
+/// All the user's collections with their sizes, in the host's order.
+struct CollectionSummaryData {
+  std::vector<CollectionIDData> collectionSummary;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Library/GetStartedActionType.h"
+
+namespace lumetric {
+
+/// The user's choice on the get-started screen.
+struct GetStartedActionData {
+  GetStartedActionType getStartedActionType;
+};
+
+}  // namespace lumetric

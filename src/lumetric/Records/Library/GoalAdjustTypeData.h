@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/GoalType.h"
+
+namespace lumetric {
+
+/// Which goal the user was offered to adjust.
+struct GoalAdjustTypeData {
+  GoalType goalType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Library/LibraryItemTypeData.h"
+
+namespace lumetric {
+
+/// Every title in the user's library, in the host's order.
+struct LibraryData {
+  std::vector<LibraryItemTypeData> librarySummary;
+};
+
+}  // namespace lumetric

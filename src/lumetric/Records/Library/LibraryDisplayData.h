@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Library/DisplayType.h"
+
+namespace lumetric {
+
+/// The layout in which the library was seen.
+struct LibraryDisplayData {
+  DisplayType displayType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Library/EditActionResult.h"
+#include "lumetric/Records/Library/EditActionType.h"
+#include "lumetric/Records/Library/LibraryEditActionData.h"
+
+namespace lumetric {
+
+/// An action on a selection of titles, and how it ended.
+struct LibraryEditData {
+  std::vector<LibraryEditActionData> editSummary;
+  EditActionType editActionType;
+  EditActionResult editActionResult;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Library/SortType.h"
+
+namespace lumetric {
+
+/// The order in which the library was seen.
+struct LibrarySortData {
+  SortType sortType;
+};
+
+}  // namespace lumetric

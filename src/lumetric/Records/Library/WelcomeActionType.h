@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// How the user left a welcome screen.
+enum class WelcomeActionType { unknown, skip, continue_ };
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace lumetric {
+
+/// How far through the year in review the user got.
+struct YIRDetailedData {
+  std::optional<std::int64_t> totalCardCount;
+  std::optional<std::int64_t> cardViewedCount;
+};
+
+}  // namespace lumetric
