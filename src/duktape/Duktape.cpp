@@ -1,0 +1,150 @@
+#include "lumetric/Duktape.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "Protected.h"
+#include "ScriptArgument.h"
+#include "lumetric/Platform/Runtime/Runtime.h"
+
+namespace lumetric::duktape {
+namespace {
+
+constexpr const char* exportsKey = "lumetric.exports";
+constexpr const char* objectKey = DUK_HIDDEN_SYMBOL("object");
+
+/// A getter can call back while its object is being read. Each round takes native stack.
+constexpr int deepestReentry = 4;
+
+struct Export {
+  Value object;
+  std::vector<runtime::ScriptMember> members;
+};
+
+/// The objects that one heap has been given. The table lives in the heap's stash, where no script
+/// can reach it or its finalizer; a script's functions hold only positions in it.
+struct Exports {
+  std::deque<Export> objects;
+  int callsUnderWay = 0;
+
+  std::size_t positionOf(const Value& object) {
+    const auto isIt = [&](const Export& each) { return each.object == object; };
+    const std::size_t position =
+        std::find_if(objects.begin(), objects.end(), isIt) - objects.begin();
+    if (position == objects.size()) {
+      objects.push_back({object, runtime::scriptMembers(object)});
+    }
+    return position;
+  }
+};
+
+duk_ret_t destroyExports(duk_context* context) {
+  duk_get_prop_string(context, 0, "table");
+  auto* exports = static_cast<Exports*>(duk_get_pointer(context, -1));
+  duk_del_prop_string(context, 0, "table");
+  delete exports;
+  return 0;
+}
+
+/// Null once the heap is being destroyed, when a script's own finalizers may still run.
+Exports* exportsOf(duk_context* context) {
+  duk_push_heap_stash(context);
+  if (duk_has_prop_string(context, -1, exportsKey) == 0) {
+    duk_push_bare_object(context);
+    duk_push_c_function(context, destroyExports, 1);
+    duk_set_finalizer(context, -2);
+    duk_push_pointer(context, new Exports);
+    duk_put_prop_string(context, -2, "table");
+    duk_put_prop_string(context, -2, exportsKey);
+  }
+  duk_get_prop_string(context, -1, exportsKey);
+  duk_get_prop_string(context, -1, "table");
+  auto* exports = static_cast<Exports*>(duk_get_pointer(context, -1));
+  duk_pop_3(context);
+  return exports;
+}
+
+duk_ret_t callMember(duk_context* context);
+
+void pushObject(duk_context* context, Exports& exports, const Value& object) {
+  const std::size_t position = exports.positionOf(object);
+  const std::vector<runtime::ScriptMember>& members = exports.objects[position].members;
+
+  duk_push_object(context);
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    const auto argumentCount = static_cast<duk_idx_t>(members[index].argumentCount);
+    duk_push_string(context, members[index].name.c_str());
+    // With a fixed count, Duktape drops extra arguments and fills in missing ones.
+    duk_push_c_function(context, callMember, argumentCount);
+    duk_set_magic(context, -1, static_cast<duk_int_t>(index));
+    duk_push_uint(context, position);
+    duk_put_prop_string(context, -2, objectKey);
+
+    const duk_uint_t kind = argumentCount == 0 ? DUK_DEFPROP_HAVE_GETTER : DUK_DEFPROP_HAVE_VALUE;
+    duk_def_prop(context, -3, kind | DUK_DEFPROP_SET_ENUMERABLE);
+  }
+}
+
+/// The kinds of result that the export protocols have.
+void pushResult(duk_context* context, Exports& exports, const Value& result) {
+  if (const auto* text = result.as<std::string>()) {
+    duk_push_lstring(context, text->data(), text->size());
+  } else if (const auto* flag = result.as<Number>()) {
+    duk_push_boolean(context, flag->boolValue() ? 1 : 0);
+  } else if (!result.isNull()) {
+    pushObject(context, exports, result);
+  } else {
+    duk_push_undefined(context);
+  }
+}
+
+Value send(duk_context* context, const Export& target, std::size_t memberIndex) {
+  const runtime::ScriptMember& member = target.members.at(memberIndex);
+  Array arguments;
+  for (std::size_t index = 0; index < member.argumentCount; ++index) {
+    arguments.push_back(readArgument(context, static_cast<duk_idx_t>(index)));
+  }
+  return runtime::send(target.object, member.selector, arguments).value;
+}
+
+duk_ret_t callMember(duk_context* context) {
+  Exports* exports = exportsOf(context);
+  if (exports == nullptr || exports->callsUnderWay == deepestReentry) {
+    return 0;
+  }
+  duk_push_current_function(context);
+  duk_get_prop_string(context, -1, objectKey);
+  const std::size_t position = duk_get_uint(context, -1);
+  const std::size_t memberIndex = duk_get_current_magic(context);
+
+  // Nothing below lets Duktape throw through this frame.
+  ++exports->callsUnderWay;
+  const Value result = shielded(
+      "a script's call", [&] { return send(context, exports->objects.at(position), memberIndex); });
+  --exports->callsUnderWay;
+
+  runProtected(context, [&] {
+    pushResult(context, *exports, result);
+    return true;
+  });
+  return 1;
+}
+
+}  // namespace
+
+bool expose(duk_context* context, const char* name, const Value& object) {
+  const bool exposed = runProtected(context, [&] {
+    Exports* exports = exportsOf(context);
+    if (exports == nullptr || !object.object()) {
+      return false;
+    }
+    pushObject(context, *exports, object);
+    duk_dup_top(context);
+    return duk_put_global_string(context, name) != 0;
+  });
+  duk_pop(context);
+  return exposed;
+}
+
+}  // namespace lumetric::duktape

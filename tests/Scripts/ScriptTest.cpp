@@ -1,0 +1,164 @@
+#include <duktape.h>
+
+#include "Support/TrackerFixture.h"
+#include "lumetric/Duktape.h"
+#include "lumetric/Records/PageData.h"
+
+namespace lumetric::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::int64_t start = TestClock::startMilliseconds;
+
+class Script : public TrackerFixture {
+ protected:
+  Script() {
+    EXPECT_TRUE(duktape::expose(heap.get(), "tracker", tracker));
+    run("var start = " + std::to_string(start) + R"(;
+        var page = {pageData: {type: 'PageData', required: true}};)");
+  }
+
+  /// The script's result as text. It must not throw.
+  std::string run(const std::string& source) {
+    const bool threw = duk_peval_string(heap.get(), source.c_str()) != 0;
+    std::string result = duk_safe_to_string(heap.get(), -1);
+    duk_pop(heap.get());
+    EXPECT_FALSE(threw) << result;
+    return result;
+  }
+
+  std::unique_ptr<duk_context, void (*)(duk_context*)> heap{duk_create_heap_default(),
+                                                            duk_destroy_heap};
+};
+
+TEST_F(Script, PushesTimesAndSubmits) {
+  run(R"(
+    tracker.pushRawDataEventWithNameData('PageData', {
+      pageType: 'café \ud83d\udcda', count: 100000, ratio: 0.5, tags: [true, null],
+      seen: new Date(5), skipped: undefined, method: function () {}}, []);
+    tracker.timeRawEvent('PageViewEvent', page, new Date(start + 1000));
+    tracker.submitRawEventEndTime('PageViewEvent', page, new Date(start + 3500));)");
+
+  const SentEvent event = onlyEvent();
+  EXPECT_EQ(event.name, "PageViewEvent");
+  EXPECT_EQ(event.records().dump(),
+            R"({"pageData":{"count":100000,"pageType":"café 📚","ratio":0.5,"seen":5,)"
+            R"("tags":[true,null]},"timedData":{"startTime":1000000001000,"duration":2500}})");
+  EXPECT_EQ(event.data["eventData"]["timestamp"], start + 3500);
+  EXPECT_THAT(log->lines("Pushed"),
+              ElementsAre("debug Tallykit: Pushed PageData from JavaScript:0"));
+  EXPECT_THAT(log->lines("Analytics:"),
+              ElementsAre("info Lumetric.AnalyticsController: Analytics: Timing <private> with "
+                          "startTime: 1000000001000.000000",
+                          "info Lumetric.AnalyticsController: Analytics: Submitting <private> with "
+                          "endTime: 1000000003500.000000"));
+}
+
+TEST_F(Script, SeesOnlyWhatTheProtocolLists) {
+  EXPECT_EQ(run("Object.getOwnPropertyNames(tracker).sort().join()"),
+            "name,optedIn,path,popRawDataEventWithName,pushRawDataEventWithNameData,submitRawEvent,"
+            "submitRawEventEndTime,submitRawEventOnlyIfTimed,timeRawEvent");
+  EXPECT_EQ(run("tracker.name = 'other'; [tracker.name, tracker.path, tracker.optedIn].join()"),
+            "Screen,Screen,true");
+}
+
+TEST_F(Script, SharesRecordsWithNativeCodeAndHonoursExactTraits) {
+  root->push(PageData{std::nullopt, "native"});
+  run(R"(
+    function push(type, traits) {
+      tracker.pushRawDataEventWithNameData('PageData', {pageType: type}, traits);
+    }
+    push('replaced');
+    push('standing', ['unique']);
+    push('once', ['onlyOnce', 'Unique', 7]);
+    tracker.submitRawEvent('E', page);
+    tracker.submitRawEvent('E', page);
+    tracker.popRawDataEventWithName('PageData');
+    tracker.submitRawEvent('E', page);)");
+
+  std::vector<std::string> pageTypes;
+  for (const SentEvent& event : events()) {
+    pageTypes.push_back(event.data["pageData"]["pageType"]);
+  }
+  EXPECT_THAT(pageTypes, ElementsAre("once", "standing", "native"));
+}
+
+TEST_F(Script, OnlyTheBooleanTrueMakesAPropertyRequired) {
+  run(R"(tracker.submitRawEvent('Sent', {a: {required: 1}, b: {required: 'true', type: 5}, c: {}});
+         tracker.submitRawEvent('Failed', page);)");
+  EXPECT_EQ(onlyEvent().name, "Sent");
+  EXPECT_THAT(log->lines("Could not make"), SizeIs(1));
+}
+
+TEST_F(Script, AStartBeforeTheSessionIsRaisedToIt) {
+  delegate->startTime = TestClock::start;
+  for (const auto& [given, warnings] : {std::pair("start", 0), std::pair("start - 1000", 1)}) {
+    run("tracker.timeRawEvent('E', {}, new Date(" + std::string(given) + "));" +
+        "tracker.submitRawEventOnlyIfTimed('E', {}, true)");
+    EXPECT_EQ(onlyEvent().data["timedData"]["startTime"], start);
+    EXPECT_THAT(log->lines("earlier than the sessionStartTime."), SizeIs(warnings));
+  }
+}
+
+TEST_F(Script, ATimeThatIsNoDateCountsAsNone) {
+  for (const std::string time :
+       {"5", "'2020'", "undefined", "new Date(NaN)", "{getTime: Math.random}"}) {
+    run("tracker.timeRawEvent('E', {}, " + time + "); tracker.submitRawEventEndTime('E', {}, " +
+        time + ")");
+    EXPECT_EQ(onlyEvent().data["timedData"], JSON({{"startTime", start}, {"duration", 0}})) << time;
+  }
+  EXPECT_THAT(log->lines("Analytics:"), IsEmpty());
+}
+
+TEST_F(Script, UnusableCallsDoNothing) {
+  run(R"(
+    var cyclic = {}; cyclic.a = cyclic; cyclic.b = cyclic;
+    var deep = {}; for (var i = 0; i < 100000; i++) deep = {a: deep};
+    var wide = {}; for (i = 0; i < 60; i++) wide = {a: wide, b: wide};
+    var sparse = {a: {b: new Array(4000000000)}};
+    var throwing = {get a() { throw new Error('no'); }};
+    var trap = new Proxy({}, {ownKeys: function () { throw 1; }});
+
+    [cyclic, deep, wide, sparse, throwing, trap, undefined, null, 7, 'text', []].forEach(function (bad) {
+      tracker.pushRawDataEventWithNameData('PageData', bad, []);
+      tracker.timeRawEvent('E', bad);
+      tracker.submitRawEvent('E', bad);
+    });
+    tracker.timeRawEvent('E', {a: 'not a dictionary'});
+    tracker.timeRawEvent(7, {});
+    tracker.submitRawEvent();
+    tracker.submitRawEvent(Symbol('E'), {});
+    tracker.pushRawDataEventWithNameData(undefined, {});
+    tracker.popRawDataEventWithName({});
+    tracker.submitRawEventOnlyIfTimed('E', {}, true);)");
+
+  EXPECT_THAT(events(), IsEmpty());
+  EXPECT_THAT(pushes(), IsEmpty());
+}
+
+TEST_F(Script, TricksCannotCrashTheHost) {
+  run(R"(
+    var reentrant = {get a() { tracker.submitRawEvent('Nested', reentrant); return {}; }};
+    tracker.submitRawEvent('Nested', reentrant);
+
+    var submit = tracker.submitRawEvent;
+    Duktape.fin(submit, function () { submit('AtTheEnd', {}); });
+    var lingering = {};
+    Duktape.fin(lingering, function () { submit('AtTheEnd', {}); });
+    submit.call(Object.create(submit), 'Detached', {});
+    tracker.submitRawEventEndTime('Far', {}, new Date(8.64e15));)");
+  std::vector<std::string> names;
+  for (const SentEvent& event : events()) {
+    names.push_back(event.name);
+  }
+  EXPECT_THAT(names, testing::IsSupersetOf({"Nested", "Detached", "Far"}));
+
+  heap.reset();
+  EXPECT_EQ(tracker.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace lumetric::test
