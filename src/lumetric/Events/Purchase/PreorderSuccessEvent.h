@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/ContentData.h"
+#include "lumetric/Records/ContentStoreData.h"
+#include "lumetric/Records/SectionData.h"
+
+namespace lumetric {
+
+/// The store accepted an order for a title that is not out yet.
+struct PreorderSuccessEvent {
+  LUMETRIC_EVENT(required(ContentData, contentData),
+                 optional(ContentStoreData, contentStoreData),
+                 optional(SectionData, sectionData),
+                 required(EventData, eventData));
+};
+
+}  // namespace lumetric

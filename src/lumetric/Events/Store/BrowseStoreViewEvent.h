@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// A visit to the store's browse page.
+struct BrowseStoreViewEvent {
+  LUMETRIC_EVENT(required(EventData, eventData), required(TimedData, timedData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Whether a purchase broke off or was called off.
+enum class PurchaseFailureReason { unknown, error, canceled };
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Purchase/RedownloadFailureReason.h"
+
+namespace lumetric {
+
+/// Why a redownload did not finish.
+struct RedownloadFailData {
+  RedownloadFailureReason redownloadFailureReason;
+};
+
+}  // namespace lumetric

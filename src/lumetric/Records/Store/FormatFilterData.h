@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lumetric/Records/Store/FilterType.h"
+#include "lumetric/Records/Store/SortBy.h"
+
+namespace lumetric {
+
+/// How the user narrowed and ordered the titles of a series.
+struct FormatFilterData {
+  FilterType filterType;
+  SortBy sortBy;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Store/Rating.h"
+
+namespace lumetric {
+
+/// The stars that the user gave a title.
+struct RatingData {
+  Rating rating;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Store/ReviewType.h"
+
+namespace lumetric {
+
+/// Whether the user withdrew a rating, a review or both.
+struct ReviewTypeData {
+  ReviewType reviewType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lumetric/Records/Store/RoomType.h"
+
+namespace lumetric {
+
+/// A room, which is a store page that gathers titles, and the section that it belongs to.
+struct RoomData {
+  std::string roomID;
+  std::string roomParentSection;
+  RoomType roomType;
+  std::optional<std::string> roomName;
+};
+
+}  // namespace lumetric

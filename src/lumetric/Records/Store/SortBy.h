@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The order in which the titles of a series are listed.
+enum class SortBy { ascending, descending, releaseDate, popularity, title };
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Store/RemovalType.h"
+
+namespace lumetric {
+
+/// What the user did to take titles off the want list.
+struct WantListRemovalTypeData {
+  RemovalType removalType;
+};
+
+}  // namespace lumetric
