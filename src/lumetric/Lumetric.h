@@ -3,6 +3,7 @@
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
 #include "lumetric/Bridge/LibraryBridges.h"
+#include "lumetric/Bridge/PurchaseBridges.h"
 #include "lumetric/Bridge/ReaderBridges.h"
 #include "lumetric/Bridge/SessionBridges.h"
 #include "lumetric/Bridge/SharedBridges.h"
@@ -28,4 +29,5 @@
 #include "lumetric/Records/Session/ContentEnvironment.h"
 #include "lumetric/Records/SessionContextRecords.h"
 #include "lumetric/Records/SharedRecords.h"
+#include "lumetric/Records/Store/ContextAssetInfoAnalytics.h"
 #include "lumetric/Version.h"

@@ -7,6 +7,8 @@
 #include "lumetric/Events/Library/CollectionRemoveEvent.h"
 #include "lumetric/Events/Library/LibraryDataEditEvent.h"
 #include "lumetric/Events/Library/RemoveFromCollectionEvent.h"
+#include "lumetric/Events/Store/RemoveFromWantListEvent.h"
+#include "lumetric/Events/Store/WantListAddEvent.h"
 
 namespace lumetric {
 namespace {
@@ -42,6 +44,11 @@ void emitCollectionChange(const LMTracker& tracker,
   emit<Event>(tracker, [=](Emission& event) {
     event.push(SingleCollectionData::data(itemCount.integerValue(), collectionID));
   });
+}
+
+void pushWantListRemoval(Emission& event, const WantListRemovalItemData& item) {
+  event.push(WantListRemovalData{.removalSummary = {item}});
+  event.push(WantListRemovalTypeData{RemovalType::removeFromWantList});
 }
 
 }  // namespace
@@ -189,6 +196,90 @@ void CollectionsEmits::emitCollectionDescriptionEvent(const LMTracker& tracker,
   emit<CollectionDescriptionEvent>(tracker, [=](Emission& event) {
     event.push(CollectionData{.collectionID = collectionID, .contentType = std::nullopt});
   });
+}
+
+void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                                            const ContentData& contentData) {
+  if (const auto resolved = orFallback(tracker)) {
+    emit<WantListAddEvent>(*resolved, [=](Emission& event) { event.push(contentData); });
+  }
+}
+
+void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                                            const BridgedContentData& contentData) {
+  emitWantListAddEvent(tracker, contentData.nativeValue());
+}
+
+void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                                            const std::string& contentID,
+                                            ContentAcquisitionType contentAcquisitionType,
+                                            ContentType contentType,
+                                            std::optional<std::int32_t> supplementalContentCount,
+                                            std::optional<SeriesType> seriesType,
+                                            ProductionType productionType) {
+  const auto resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  const ContentData contentData =
+      makeContentData(*resolved,
+                      {.contentID = contentID,
+                       .contentType = contentType,
+                       .contentAcquisitionType = contentAcquisitionType,
+                       .supplementalContentCount = supplementalContentCount,
+                       .seriesType = seriesType,
+                       .productionType = productionType});
+
+  // The caller's tracker is passed on, not the resolved one, so a fallback is looked up once more.
+  emitWantListAddEvent(tracker, contentData);
+}
+
+void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                                            const std::string& contentID,
+                                            BridgedContentAcquisitionType contentAcquisitionType,
+                                            BridgedContentType contentType,
+                                            std::optional<Number> supplementalContentCount,
+                                            BridgedSeriesType seriesType,
+                                            BridgedProductionType productionType) {
+  emitWantListAddEvent(tracker,
+                       contentID,
+                       nativeValue(contentAcquisitionType),
+                       nativeValue(contentType),
+                       toNative<std::optional<std::int32_t>>(supplementalContentCount),
+                       nativeValue(seriesType),
+                       nativeValue(productionType));
+}
+
+void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
+                                                   const ContentData& contentData) {
+  const auto item = WantListRemovalItemData::from(contentData);
+  emit<RemoveFromWantListEvent>(tracker,
+                                [=](Emission& event) { pushWantListRemoval(event, item); });
+}
+
+void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
+                                                   const BridgedContentData& contentData) {
+  emitRemoveFromWantListEvent(tracker, contentData.nativeValue());
+}
+
+void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
+                                                   const std::string& contentID,
+                                                   BridgedContentType contentType) {
+  const auto pseudonyms = standIn(tracker);
+  emit<RemoveFromWantListEvent>(tracker, [=](Emission& event) {
+    pushWantListRemoval(event,
+                        {.contentPrivateID = pseudonyms->contentPrivateID(contentID).value_or(""),
+                         .contentUserID = pseudonyms->contentUserID(contentID).value_or(""),
+                         .contentType = nativeValue(contentType),
+                         .contentID = contentID});
+  });
+}
+
+void CollectionsEmits::emitRemoveFromWantToReadEvent(const std::shared_ptr<LMTracker>& tracker,
+                                                     const std::string& contentID) {
+  if (const auto resolved = orFallback(tracker)) {
+    emitRemoveFromWantListEvent(*resolved, contentID, BridgedContentType::unknown);
+  }
 }
 
 }  // namespace lumetric

@@ -86,6 +86,41 @@ class CollectionsEmits : public virtual EventReporterBase {
 
   /// Reports that the user dealt with a collection's description.
   void emitCollectionDescriptionEvent(const LMTracker& tracker, const std::string& collectionID);
+
+  /// Reports that the user put a title on the want list.
+  void emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                            const ContentData& contentData);
+  void emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                            const BridgedContentData& contentData);
+
+  /// The same from the title's fields. The reporter adds its pseudonyms and its length.
+  void emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                            const std::string& contentID,
+                            ContentAcquisitionType contentAcquisitionType,
+                            ContentType contentType,
+                            std::optional<std::int32_t> supplementalContentCount,
+                            std::optional<SeriesType> seriesType,
+                            ProductionType productionType);
+  void emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
+                            const std::string& contentID,
+                            BridgedContentAcquisitionType contentAcquisitionType,
+                            BridgedContentType contentType,
+                            std::optional<Number> supplementalContentCount,
+                            BridgedSeriesType seriesType,
+                            BridgedProductionType productionType);
+
+  /// Reports that the user took a title off the want list. Only its type and identifiers are sent.
+  void emitRemoveFromWantListEvent(const LMTracker& tracker, const ContentData& contentData);
+  void emitRemoveFromWantListEvent(const LMTracker& tracker, const BridgedContentData& contentData);
+
+  /// The same, with the pseudonyms that the tracker's delegate gives.
+  void emitRemoveFromWantListEvent(const LMTracker& tracker,
+                                   const std::string& contentID,
+                                   BridgedContentType contentType);
+
+  /// The same for a title whose type is not known.
+  void emitRemoveFromWantToReadEvent(const std::shared_ptr<LMTracker>& tracker,
+                                     const std::string& contentID);
 };
 
 }  // namespace lumetric

@@ -5,6 +5,7 @@
 #include "lumetric/Events/Library/CollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/GetStartedViewEvent.h"
 #include "lumetric/Events/Library/LibraryViewEvent.h"
+#include "lumetric/Events/Store/AllInSeriesViewEvent.h"
 
 namespace lumetric {
 
@@ -42,6 +43,14 @@ void ExposureEmits::emitCollectionScreenViewEvent(const LMTracker& tracker,
 
 void ExposureEmits::emitGetStartedViewEvent(const LMTracker& tracker, Date startDate) {
   emitTimedEventWithoutData<GetStartedViewEvent>(tracker, startDate);
+}
+
+void ExposureEmits::emitAllInSeriesViewEvent(const LMTracker& tracker,
+                                             const std::string& collectionID,
+                                             std::int64_t collectionItemCount) {
+  emit<AllInSeriesViewEvent>(tracker, [=](Emission& event) {
+    event.push(SingleCollectionData::data(collectionItemCount, collectionID));
+  });
 }
 
 }  // namespace lumetric

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class ExposureEmits : public virtual EventReporterBase {
 
   /// Reports a visit to the get-started screen that began at `startDate` and ends now.
   void emitGetStartedViewEvent(const LMTracker& tracker, Date startDate);
+
+  /// Reports that the store listed every title of a series or collection. The count is coarsened.
+  void emitAllInSeriesViewEvent(const LMTracker& tracker,
+                                const std::string& collectionID,
+                                std::int64_t collectionItemCount);
 };
 
 }  // namespace lumetric

@@ -1,16 +1,49 @@
 #include "lumetric/EventReporter/EventReporter.h"
 
+#include "lumetric/Bridge/Conversion.h"
 #include "lumetric/EventReporter/Emission.h"
 #include "lumetric/Events/Library/HideBookEvent.h"
 #include "lumetric/Events/Library/InitialAppStateQueryEvent.h"
 #include "lumetric/Events/Session/AccountEvent.h"
+#include "lumetric/Events/Store/PageViewEvent.h"
+#include "lumetric/Events/Store/RatingEvent.h"
 #include "lumetric/Platform/Base/Immortal.h"
 
 namespace lumetric {
 
 EventReporter& EventReporter::shared() {
-  static Immortal<EventReporter> reporter;
-  return *reporter;
+  // Owned by a shared_ptr, so that its content records are made off the caller's thread.
+  static Immortal<std::shared_ptr<EventReporter>> reporter(std::make_shared<EventReporter>());
+  return **reporter;
+}
+
+void EventReporter::emitPageViewEvent(const LMTracker& tracker, const PageData& pageData) {
+  emit<PageViewEvent>(tracker, [=](Emission& event) { event.push(pageData); });
+}
+
+void EventReporter::emitRatingEvent(const std::shared_ptr<LMTracker>& tracker,
+                                    Number rating,
+                                    const std::string& contentID,
+                                    BridgedContentAcquisitionType contentAcquisitionType,
+                                    BridgedContentType contentType,
+                                    std::optional<Number> supplementalContentCount,
+                                    BridgedProductionType productionType) {
+  const auto resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  const auto content = makeContentDataLater(
+      *resolved,
+      {.contentID = contentID,
+       .contentType = nativeValue(contentType),
+       .contentAcquisitionType = nativeValue(contentAcquisitionType),
+       .supplementalContentCount = toNative<std::optional<std::int32_t>>(supplementalContentCount),
+       .productionType = nativeValue(productionType)},
+      SeriesTypeSource::library);
+  emit<RatingEvent>(*resolved, [=](Emission& event) {
+    event.push(content());
+    event.push(RatingData{ratingFromFraction(rating.floatValue())});
+  });
 }
 
 void EventReporter::emitAccountDidChangeEvent(const LMTracker& tracker,

@@ -13,6 +13,7 @@
 #include "lumetric/EventReporter/EventReporter+RAC.h"
 #include "lumetric/EventReporter/EventReporter+Read.h"
 #include "lumetric/Platform/Services/Leaftools/LTAccounts.h"
+#include "lumetric/Records/PageData.h"
 
 namespace lumetric {
 
@@ -54,6 +55,19 @@ class EventReporter : public ASCEmits,
 
   /// Reports that the user hid a title from their library.
   virtual void emitHideBookEvent(const LMTracker& tracker, const BridgedContentData& contentData);
+
+  /// Reports that a page was shown. Its link, content, up-sell and series come from the tracker.
+  virtual void emitPageViewEvent(const LMTracker& tracker, const PageData& pageData);
+
+  /// Reports the stars that the user gave a title. `rating` is 0.2 for one star and 1 for five; a
+  /// value that is no whole number of stars is sent as `unknown`.
+  virtual void emitRatingEvent(const std::shared_ptr<LMTracker>& tracker,
+                               Number rating,
+                               const std::string& contentID,
+                               BridgedContentAcquisitionType contentAcquisitionType,
+                               BridgedContentType contentType,
+                               std::optional<Number> supplementalContentCount,
+                               BridgedProductionType productionType);
 
  private:
   EventReporter& reporter() final { return *this; }

@@ -101,6 +101,26 @@ std::optional<ContentData> EventReporterBase::makeContentDataFromAsset(
   });
 }
 
+EventReporterBase::PendingContentData EventReporterBase::makeContentDataLater(
+    const LMTracker& tracker, ContentFields fields, SeriesTypeSource source) {
+  auto make = [this, pseudonyms = standIn(tracker), fields = std::move(fields), source] {
+    ContentFields complete = fields;
+    if (source == SeriesTypeSource::library) {
+      complete.seriesType =
+          shielded("a reporter's subclass", [&] { return seriesType(fields.contentID); });
+    }
+    return makeContentData(*pseudonyms, std::move(complete));
+  };
+  if (auto keptAlive = weak_from_this().lock()) {
+    return [keptAlive = std::move(keptAlive), make = std::move(make)] { return make(); };
+  }
+  return [made = make()] { return made; };
+}
+
+std::shared_ptr<const LMTracker> EventReporterBase::standIn(const LMTracker& tracker) {
+  return std::make_shared<LMTracker>(tracker.tkTracker(), tracker.sessionOperationDelegate());
+}
+
 std::optional<std::int32_t> EventReporterBase::contentLength(const std::string& contentID) {
   for (const auto& provider : dataProviders_.get()) {
     const std::optional<Number> pageCount = shielded("a data provider", [&] {

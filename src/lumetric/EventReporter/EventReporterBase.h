@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace lumetric {
 
 /// What the emit operations of `EventReporter` stand on: the host's data providers, the builders
 /// of content records, and the fallback tracker.
-class EventReporterBase : public virtual Object {
+class EventReporterBase : public virtual Object,
+                          public std::enable_shared_from_this<EventReporterBase> {
  public:
   /// Keeps the provider for the reporter's life. Providers are asked in the order of their adding.
   virtual void add(std::shared_ptr<EventReporterDataProviding> dataProvider);
@@ -49,6 +51,22 @@ class EventReporterBase : public virtual Object {
   /// The same for an asset; absent if it has no identifier.
   [[nodiscard]] std::optional<ContentData> makeContentDataFromAsset(
       const LMTracker& tracker, const LMAssetPropertyProvider& asset);
+
+  /// A content record that a recipe makes, by calling this.
+  using PendingContentData = std::function<ContentData()>;
+
+  /// Where a pending record gets its series type.
+  enum class SeriesTypeSource { fields, library };
+
+  /// `makeContentData`, put off so that the caller does not wait for the host's answers. The result
+  /// keeps the reporter alive. A reporter that no `shared_ptr` owns cannot be kept, and asks now.
+  [[nodiscard]] PendingContentData makeContentDataLater(
+      const LMTracker& tracker,
+      ContentFields fields,
+      SeriesTypeSource source = SeriesTypeSource::fields);
+
+  /// A tracker with the delegate of `tracker`, for a recipe, which may run when `tracker` is gone.
+  [[nodiscard]] static std::shared_ptr<const LMTracker> standIn(const LMTracker& tracker);
 
   /// The tracker of the screen that the user sees; null if there is none.
   [[nodiscard]] static std::shared_ptr<LMTracker> fallbackTracker();

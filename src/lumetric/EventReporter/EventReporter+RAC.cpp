@@ -1,0 +1,48 @@
+#include "lumetric/EventReporter/Emission.h"
+#include "lumetric/EventReporter/EventReporter+RAC.h"
+#include "lumetric/Events/Store/ReportAnIssueCompletionEvent.h"
+#include "lumetric/Events/Store/ReportAnIssueEvent.h"
+
+namespace lumetric {
+
+void RACEmits::emitReportAnIssueEvent(const std::shared_ptr<LMTracker>& tracker,
+                                      const std::string& contentID,
+                                      std::optional<std::int32_t> supplementalContentCount) {
+  const auto resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  const auto content = reportedContent(*resolved, contentID, supplementalContentCount);
+  emit<ReportAnIssueEvent>(*resolved, [=](Emission& event) { event.push(content()); });
+}
+
+void RACEmits::emitReportAnIssueCompletionEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    std::int32_t supplementalContentCount,
+    const std::optional<std::vector<std::string>>& issueOptions,
+    const std::string& issueSelected) {
+  const auto resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  const auto content = reportedContent(*resolved, contentID, supplementalContentCount);
+  emit<ReportAnIssueCompletionEvent>(*resolved, [=](Emission& event) {
+    event.push(content());
+    event.push(OptionListData{.optionIdentifier = issueOptions, .optionSelected = issueSelected});
+  });
+}
+
+RACEmits::PendingContentData RACEmits::reportedContent(
+    const LMTracker& tracker,
+    const std::string& contentID,
+    std::optional<std::int32_t> supplementalContentCount) {
+  return makeContentDataLater(tracker,
+                              {.contentID = contentID,
+                               .contentType = ContentType::audiobook,
+                               .contentAcquisitionType = ContentAcquisitionType::storeBought,
+                               .supplementalContentCount = supplementalContentCount,
+                               .productionType = ProductionType::qvProduction});
+}
+
+}  // namespace lumetric
