@@ -2,6 +2,7 @@
 
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
+#include "lumetric/Bridge/EngagementBridges.h"
 #include "lumetric/Bridge/LibraryBridges.h"
 #include "lumetric/Bridge/PurchaseBridges.h"
 #include "lumetric/Bridge/ReaderBridges.h"
@@ -26,6 +27,8 @@
 #include "lumetric/Platform/Tallykit/SessionManager.h"
 #include "lumetric/Platform/Tallykit/ToDict.h"
 #include "lumetric/Platform/UI/Application.h"
+#include "lumetric/Records/Engagement/DialogActionType.h"
+#include "lumetric/Records/Engagement/LocationTypeStrings.h"
 #include "lumetric/Records/Session/ContentEnvironment.h"
 #include "lumetric/Records/SessionContextRecords.h"
 #include "lumetric/Records/SharedRecords.h"

@@ -3,6 +3,7 @@
 #include "lumetric/Events/AllEvents.h"
 #include "lumetric/Platform/Coding/Decode.h"
 #include "lumetric/Platform/Coding/Encode.h"
+#include "lumetric/Records/Engagement/DialogActionType.h"
 #include "lumetric/Records/Session/ContentEnvironment.h"
 #include "lumetric/Records/SessionContextRecords.h"
 #include "lumetric/Records/SharedRecords.h"
@@ -17,6 +18,7 @@ using OutsideEvents = TypeList<AppData,
                                ContentSource,
                                DebugData,
                                DeviceData,
+                               DialogActionType,
                                ReferralData,
                                SessionData,
                                UserData>;

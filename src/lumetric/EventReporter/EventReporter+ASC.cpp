@@ -1,6 +1,7 @@
 #include "lumetric/Bridge/Conversion.h"
 #include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+ASC.h"
+#include "lumetric/Events/Engagement/ClickEvent.h"
 #include "lumetric/Events/Store/PageViewEvent.h"
 
 namespace lumetric {
@@ -44,6 +45,25 @@ void ASCEmits::emitPageViewEventForSupplementalContentPDF(
         clickFromNoSection.linkActionType = LinkActionType::click;
         event.push(clickFromNoSection);
         event.push(listOfPDFsPage());
+      });
+}
+
+void ASCEmits::emitCloseSupplementalContentPDFPicker(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    std::optional<Number> supplementalContentCount) {
+  emitSupplementalContentPDFEvent<ClickEvent>(
+      tracker, contentID, supplementalContentCount, [](Emission& event) {
+        // A click requires a section, and the list has none.
+        SectionData blankSection{};
+        blankSection.sectionType = SectionType::unknown;
+        event.push(blankSection);
+        event.push(listOfPDFsPage());
+        event.push(ClickData{.clickID = std::nullopt,
+                             .linkActionType = LinkActionType::click,
+                             .targetType = "closeListOfPdf",
+                             .index = 0,
+                             .outBoundURL = std::nullopt});
       });
 }
 

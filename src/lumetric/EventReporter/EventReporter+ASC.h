@@ -19,6 +19,11 @@ class ASCEmits : public virtual EventReporterBase {
                                                   const std::string& contentID,
                                                   std::optional<Number> supplementalContentCount);
 
+  /// Reports the click that closed the list of a book's supplemental PDFs.
+  void emitCloseSupplementalContentPDFPicker(const std::shared_ptr<LMTracker>& tracker,
+                                             const std::string& contentID,
+                                             std::optional<Number> supplementalContentCount);
+
  private:
   /// Reports an `Event` of the list of PDFs: the records of `pushContext`, then the content's.
   template <class Event>

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumetric/Bridge/BridgedMessageType.h"
+#include "lumetric/Bridge/BridgedNotificationData.h"
+#include "lumetric/Bridge/EngagementBridges.h"
 #include "lumetric/Bridge/Library/BridgedGetStartedActionType.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
+#include "lumetric/Platform/Base/URL.h"
 
 namespace lumetric {
 
@@ -10,6 +18,26 @@ class EngageEmits : public virtual EventReporterBase {
  public:
   /// Reports the user's choice on the get-started screen.
   void emitGetStartedActionEvent(const LMTracker& tracker, BridgedGetStartedActionType type);
+
+  /// Reports a tap on a link that leaves the application. The whole absolute address is sent,
+  /// except for a user and a password in it.
+  void emitExitLinkTapEvent(const LMTracker& tracker, const URL& url);
+
+  /// Reports what the user did with a notification.
+  void emitNotificationEngagementEvent(const LMTracker& tracker,
+                                       const BridgedNotificationEngagementData& engagementData,
+                                       const BridgedNotificationData& notificationData);
+
+  /// Reports what the user did with a unified message. Push the content that the message was about
+  /// beforehand, if any.
+  void emitUnifiedMessageActionEvent(
+      const LMTracker& tracker,
+      const std::string& actionPerformed,
+      BridgedMessageType messageType,
+      const std::optional<std::string>& messageIdentifier,
+      bool hasActionable,
+      const std::optional<std::vector<std::string>>& actionIdentifier,
+      const std::string& placementName);
 };
 
 }  // namespace lumetric

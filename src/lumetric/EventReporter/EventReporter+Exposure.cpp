@@ -1,6 +1,8 @@
 #include "lumetric/Bridge/Library/BridgedLibraryData.h"
 #include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Exposure.h"
+#include "lumetric/Events/Engagement/RemoveSuggestionCardEvent.h"
+#include "lumetric/Events/Engagement/TabViewEvent.h"
 #include "lumetric/Events/Library/BrowseCollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/CollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/GetStartedViewEvent.h"
@@ -51,6 +53,32 @@ void ExposureEmits::emitAllInSeriesViewEvent(const LMTracker& tracker,
   emit<AllInSeriesViewEvent>(tracker, [=](Emission& event) {
     event.push(SingleCollectionData::data(collectionItemCount, collectionID));
   });
+}
+
+void ExposureEmits::emitRemoveSuggestionCardEvent(
+    const LMTracker& tracker,
+    OdpSuggestionType suggestionType,
+    const std::string& contentID,
+    ContentAcquisitionType contentAcquisitionType,
+    ContentType contentType,
+    std::optional<std::int32_t> supplementalContentCount,
+    std::optional<SeriesType> seriesType,
+    ProductionType productionType) {
+  const auto content = makeContentDataLater(tracker,
+                      {.contentID = contentID,
+                       .contentType = contentType,
+                       .contentAcquisitionType = contentAcquisitionType,
+                       .supplementalContentCount = supplementalContentCount,
+                       .seriesType = seriesType,
+                       .productionType = productionType});
+  emit<RemoveSuggestionCardEvent>(tracker, [=](Emission& event) {
+    event.push(content(), noTraits);
+    event.push(SuggestionData{suggestionType}, noTraits);
+  });
+}
+
+void ExposureEmits::emitTabViewEvent(const LMTracker& tracker, Date startDate) {
+  emitTimedEventWithoutData<TabViewEvent>(tracker, startDate);
 }
 
 }  // namespace lumetric

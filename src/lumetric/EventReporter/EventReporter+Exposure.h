@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "lumetric/Bridge/Library/BridgedLibraryItemTypeData.h"
 #include "lumetric/Bridge/Library/BridgedSortType.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
+#include "lumetric/Platform/Base/Date.h"
+#include "lumetric/Records/OdpSuggestionType.h"
 
 namespace lumetric {
 
@@ -40,6 +43,20 @@ class ExposureEmits : public virtual EventReporterBase {
   void emitAllInSeriesViewEvent(const LMTracker& tracker,
                                 const std::string& collectionID,
                                 std::int64_t collectionItemCount);
+
+  /// Reports that the user dismissed the card that suggested this content.
+  void emitRemoveSuggestionCardEvent(const LMTracker& tracker,
+                                     OdpSuggestionType suggestionType,
+                                     const std::string& contentID,
+                                     ContentAcquisitionType contentAcquisitionType,
+                                     ContentType contentType,
+                                     std::optional<std::int32_t> supplementalContentCount,
+                                     std::optional<SeriesType> seriesType,
+                                     ProductionType productionType);
+
+  /// Reports a stay on a tab that began at `startDate` and ends now. The tracker must already hold
+  /// the tab's `TabData`.
+  void emitTabViewEvent(const LMTracker& tracker, Date startDate);
 };
 
 }  // namespace lumetric

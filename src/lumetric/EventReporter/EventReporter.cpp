@@ -2,6 +2,9 @@
 
 #include "lumetric/Bridge/Conversion.h"
 #include "lumetric/EventReporter/Emission.h"
+#include "lumetric/Events/Engagement/DragDropEvent.h"
+#include "lumetric/Events/Engagement/ShareEvent.h"
+#include "lumetric/Events/Engagement/WidgetEngagementEvent.h"
 #include "lumetric/Events/Library/HideBookEvent.h"
 #include "lumetric/Events/Library/InitialAppStateQueryEvent.h"
 #include "lumetric/Events/Session/AccountEvent.h"
@@ -10,6 +13,21 @@
 #include "lumetric/Platform/Base/Immortal.h"
 
 namespace lumetric {
+namespace {
+
+std::vector<DragDropItemData> makeDragDropItems(const std::vector<std::string>& contentIDs,
+                                                const LMTracker& tracker) {
+  std::vector<DragDropItemData> items;
+  items.reserve(contentIDs.size());
+  for (const std::string& contentID : contentIDs) {
+    items.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
+                     .contentUserID = tracker.contentUserID(contentID).value_or(""),
+                     .contentID = contentID});
+  }
+  return items;
+}
+
+}  // namespace
 
 EventReporter& EventReporter::shared() {
   // Owned by a shared_ptr, so that its content records are made off the caller's thread.
@@ -88,6 +106,35 @@ void EventReporter::emitInitialAppStateQueryEvent(
 void EventReporter::emitHideBookEvent(const LMTracker& tracker,
                                       const BridgedContentData& contentData) {
   emit<HideBookEvent>(tracker, [=](Emission& event) { event.push(contentData); });
+}
+
+void EventReporter::emitDragDropEvent(const std::vector<std::string>& contentIDs) {
+  const auto tracker = fallbackTracker();
+  if (!tracker || contentIDs.empty()) {
+    return;
+  }
+  // A drop can hold a whole library, so its pseudonyms are derived off the main thread.
+  emit<DragDropEvent>(*tracker, [=](Emission& event) {
+    event.push(DragDropData{makeDragDropItems(contentIDs, *tracker)});
+  });
+}
+
+void EventReporter::emitShareEvent(const std::shared_ptr<LMTracker>& tracker,
+                                   const LMAssetPropertyProvider& asset) {
+  const auto parent = orFallback(tracker);
+  if (!parent) {
+    return;
+  }
+  const auto child = parent->chain("ContentShare");
+  if (const auto contentData = makeContentDataFromAsset(*child, asset)) {
+    emit<ShareEvent>(*child, [=](Emission& event) { event.push(contentData); });
+  }
+}
+
+void EventReporter::emitWidgetEngagementEvent(const LMTracker& tracker,
+                                              const BridgedWidgetData& widgetData) {
+  emit<WidgetEngagementEvent>(
+      tracker, [=](Emission& event) { event.push(convertFields<WidgetData>(widgetData)); });
 }
 
 }  // namespace lumetric

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "lumetric/Bridge/BridgedContentData.h"
+#include "lumetric/Bridge/BridgedWidgetData.h"
 #include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"
 #include "lumetric/Bridge/Library/BridgedLibraryData.h"
 #include "lumetric/Bridge/Library/BridgedReadingNowData.h"
@@ -68,6 +73,19 @@ class EventReporter : public ASCEmits,
                                BridgedContentType contentType,
                                std::optional<Number> supplementalContentCount,
                                BridgedProductionType productionType);
+
+  /// Reports that this content was dropped; an empty list is not reported. It always uses the
+  /// tracker of the visible screen, so call it on the main thread.
+  virtual void emitDragDropEvent(const std::vector<std::string>& contentIDs);
+
+  /// Reports that `asset` was shared, on a new child of the tracker named "ContentShare". An asset
+  /// without an identifier is not reported.
+  virtual void emitShareEvent(const std::shared_ptr<LMTracker>& tracker,
+                              const LMAssetPropertyProvider& asset);
+
+  /// Reports that the user acted on a widget. Push the content that it showed beforehand, if any.
+  virtual void emitWidgetEngagementEvent(const LMTracker& tracker,
+                                         const BridgedWidgetData& widgetData);
 
  private:
   EventReporter& reporter() final { return *this; }

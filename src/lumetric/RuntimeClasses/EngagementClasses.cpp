@@ -1,7 +1,30 @@
+#include "lumetric/Bridge/EngagementBridges.h"
+#include "lumetric/EventReporter/EventReporter.h"
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
 
-void registerEngagementClasses(runtime::Registry& /*registry*/) {}
+void registerEngagementClasses(runtime::Registry& registry) {
+  registry.add<BridgedNotificationEngagementData>("LMNotificationEngagementData")
+      .memberwiseInitializer("initWithActionType:actionUrl:targetID:targetType:");
+
+  registry.add<EventReporter>("LMEventReporter")
+      .method(
+          "emitCloseSupplementalContentPDFPickerWithTracker:contentID:supplementalContentCount:",
+          &EventReporter::emitCloseSupplementalContentPDFPicker)
+      .method("emitShareEventWithTracker:propertyProvider:", &EventReporter::emitShareEvent)
+      .method("emitNotificationEngagementEventWithTracker:engagementData:notificationData:",
+              &EventReporter::emitNotificationEngagementEvent)
+      .method("emitExitLinkTapEventWithTracker:url:", &EventReporter::emitExitLinkTapEvent)
+      // Despite its name, `startDate:` takes the action performed, a string.
+      .method(
+          "emitUnifiedMessageActionEventWithTracker:startDate:messageType:messageIdentifier:"
+          "hasActionable:actionIdentifier:placementName:",
+          &EventReporter::emitUnifiedMessageActionEvent)
+      .method("emitTabViewEventWithTracker:startDate:", &EventReporter::emitTabViewEvent)
+      .method("emitDragDropEventWithContentIDs:", &EventReporter::emitDragDropEvent)
+      .method("emitWidgetEngagementEventWithTracker:widgetData:",
+              &EventReporter::emitWidgetEngagementEvent);
+}
 
 }  // namespace lumetric

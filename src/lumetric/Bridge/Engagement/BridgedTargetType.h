@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lumetric/Bridge/BridgedEnum.h"
+#include "lumetric/Records/Engagement/TargetType.h"
+
+namespace lumetric {
+
+/// The integer codes of `TargetType`.
+enum class BridgedTargetType : std::int64_t {
+  unknown,
+  contentDetailsPage,
+  contentDetailsPurchaseAuth
+};
+LUMETRIC_MIRRORS(BridgedTargetType, TargetType);
+
+}  // namespace lumetric

@@ -1,0 +1,11 @@
+#include "lumetric/Bridge/EngagementBridges.h"
+
+#include "lumetric/Bridge/Conversion.h"
+
+namespace lumetric {
+
+NotificationEngagementData BridgedNotificationEngagementData::nativeValue() const {
+  return convertFields<NotificationEngagementData>(*this);
+}
+
+}  // namespace lumetric

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/Engagement/DragDropData.h"
+
+namespace lumetric {
+
+/// The user dragged content and dropped it.
+struct DragDropEvent {
+  LUMETRIC_EVENT(required(DragDropData, dragDropData), required(EventData, eventData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// The user's answer to a dialog.
+struct DialogActionData {
+  std::string dialogActionType;  ///< Free text; `DialogActionType` has the usual words.
+};
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Engagement/DragDropItemData.h"
+
+namespace lumetric {
+
+/// Everything that was dropped at once, in the host's order.
+struct DragDropData {
+  std::vector<DragDropItemData> dragDropSummary;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// The absolute address of a link that leads out of the application.
+struct ExternalLinkData {
+  std::string externalUrl;
+};
+
+}  // namespace lumetric

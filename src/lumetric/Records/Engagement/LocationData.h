@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Engagement/LocationType.h"
+
+namespace lumetric {
+
+/// The moment at which the application asked for a review.
+struct LocationData {
+  LocationType locationType;
+};
+
+}  // namespace lumetric

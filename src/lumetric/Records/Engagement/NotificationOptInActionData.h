@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Engagement/UserAction.h"
+
+namespace lumetric {
+
+/// Whether the user turned notifications on or off.
+struct NotificationOptInActionData {
+  UserAction userAction;
+};
+
+}  // namespace lumetric

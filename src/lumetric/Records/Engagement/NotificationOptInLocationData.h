@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Engagement/Location.h"
+
+namespace lumetric {
+
+/// Where the user made a choice about notifications.
+struct NotificationOptInLocationData {
+  Location location;
+};
+
+}  // namespace lumetric

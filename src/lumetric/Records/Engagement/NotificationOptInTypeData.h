@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Engagement/ModelType.h"
+
+namespace lumetric {
+
+/// Which notifications the user's choice concerns.
+struct NotificationOptInTypeData {
+  ModelType type;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// The means by which the user shared something, in the host's words.
+struct ShareContextData {
+  std::string shareActivityType;
+};
+
+}  // namespace lumetric

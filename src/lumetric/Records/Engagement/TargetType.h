@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The kind of screen that a notification opens.
+enum class TargetType { unknown, contentDetailsPage, contentDetailsPurchaseAuth };
+
+}  // namespace lumetric

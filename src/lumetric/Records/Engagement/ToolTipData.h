@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// The feature that a tooltip points out, and what it says about it.
+struct ToolTipData {
+  std::string tipFeature;
+  std::string tipDescription;
+};
+
+}  // namespace lumetric
