@@ -13,6 +13,7 @@
 #include "lumetric/EventReporter/EventReporter.h"
 #include "lumetric/EventReporter/LMAnalyticsTracking.h"
 #include "lumetric/Events/AllEvents.h"
+#include "lumetric/Extensions/ActionModel+Lumetric.h"
 #include "lumetric/Platform/Base/Bundle.h"
 #include "lumetric/Platform/Base/Clock.h"
 #include "lumetric/Platform/Base/MainQueue.h"

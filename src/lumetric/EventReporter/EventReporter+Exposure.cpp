@@ -65,12 +65,12 @@ void ExposureEmits::emitRemoveSuggestionCardEvent(
     std::optional<SeriesType> seriesType,
     ProductionType productionType) {
   const auto content = makeContentDataLater(tracker,
-                      {.contentID = contentID,
-                       .contentType = contentType,
-                       .contentAcquisitionType = contentAcquisitionType,
-                       .supplementalContentCount = supplementalContentCount,
-                       .seriesType = seriesType,
-                       .productionType = productionType});
+                                            {.contentID = contentID,
+                                             .contentType = contentType,
+                                             .contentAcquisitionType = contentAcquisitionType,
+                                             .supplementalContentCount = supplementalContentCount,
+                                             .seriesType = seriesType,
+                                             .productionType = productionType});
   emit<RemoveSuggestionCardEvent>(tracker, [=](Emission& event) {
     event.push(content(), noTraits);
     event.push(SuggestionData{suggestionType}, noTraits);
