@@ -5,6 +5,7 @@
 
 #include "lumetric/Platform/Base/Files.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
+#include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
 
 namespace lumetric::test {
 
@@ -31,6 +32,7 @@ TemporaryHome::~TemporaryHome() {
 
 void TemporaryHome::relaunch() {
   services::replace<UserDefaultsStorage>(nullptr);
+  services::replace<shelfbase::SHBUserDataManager>(nullptr);
 }
 
 std::string contentOf(const fs::path& file) {

@@ -6,6 +6,7 @@ void runtime::registerClasses(Registry& registry) {
   registerSharedBridgeClasses(registry);
   registerTrackerClasses(registry);
   registerReporterClasses(registry);
+  registerUtilityClasses(registry);
   registerControllerClasses(registry);
   registerSessionClasses(registry);
   registerReaderClasses(registry);

@@ -9,6 +9,7 @@ namespace lumetric {
 void registerSharedBridgeClasses(runtime::Registry& registry);
 void registerTrackerClasses(runtime::Registry& registry);
 void registerReporterClasses(runtime::Registry& registry);
+void registerUtilityClasses(runtime::Registry& registry);
 void registerControllerClasses(runtime::Registry& registry);
 void registerSessionClasses(runtime::Registry& registry);
 void registerReaderClasses(runtime::Registry& registry);

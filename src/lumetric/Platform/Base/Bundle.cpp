@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {
@@ -23,8 +23,7 @@ class FixedBundle final : public Bundle {
 }  // namespace
 
 services::Slot<Bundle>& Bundle::slot() {
-  static Immortal<services::Slot<Bundle>> slot(services::make<Bundle, FixedBundle>);
-  return *slot;
+  return services::slotWithDefault<Bundle, FixedBundle>();
 }
 
 BundleInfo mainBundle() {

@@ -1,11 +1,11 @@
 #include <map>
 #include <mutex>
 
+#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/DictionaryFile.h"
 #include "lumetric/Platform/Base/Directories.h"
 #include "lumetric/Platform/Base/Files.h"
 #include "lumetric/Platform/Base/Guarded.h"
-#include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Log.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Coding/Encode.h"
@@ -127,9 +127,7 @@ class UserDefaultsFiles final : public UserDefaultsStorage {
 }  // namespace
 
 services::Slot<UserDefaultsStorage>& UserDefaultsStorage::slot() {
-  static Immortal<services::Slot<UserDefaultsStorage>> slot(
-      services::make<UserDefaultsStorage, UserDefaultsFiles>);
-  return *slot;
+  return services::slotWithDefault<UserDefaultsStorage, UserDefaultsFiles>();
 }
 
 }  // namespace lumetric

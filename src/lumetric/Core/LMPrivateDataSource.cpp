@@ -1,0 +1,163 @@
+#include "lumetric/Core/LMPrivateDataSource.h"
+
+#include <utility>
+
+#include "lumetric/Core/StoreOperations.h"
+#include "lumetric/Platform/Base/Random.h"
+#include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
+
+namespace lumetric {
+namespace {
+
+using Text = std::optional<std::string>;
+using Turn = StoreOperations::Turn;
+
+Text makeValue(const std::string& key) {
+  const bool isSeed = key == kLMPrivateUserSeed || key == kLMPrivateContentSeed;
+  return isSeed ? generateSeed() : makeUUID();
+}
+
+/// An empty value is answered as none.
+void read(const std::string& key, Reply<std::string> reply) {
+  shelfbase::userDatum(key, [key, reply = std::move(reply)](Text value, std::error_code error) {
+    LMLog()->info("LMPrivateDataSource - Fetch of `%@` returned: %@, error: %@", key, value, error);
+    reply(value == "" ? std::nullopt : std::move(value), error);
+  });
+}
+
+void create(const std::string& key, Reply<std::string> reply) {
+  const Text value = makeValue(key);
+  if (!value) {
+    LMLog()->error("LMPrivateDataSource - the random source gave no seed");
+    reply(std::nullopt, std::make_error_code(std::errc::io_error));
+    return;
+  }
+  LMLog()->info(
+      "LMPrivateDataSource - no value returned for `%@`.  Setting value to: %@", key, value);
+  shelfbase::setUserDataValue(
+      *value, key, [value, reply = std::move(reply)](std::error_code error) {
+        reply(value, error);
+      });
+}
+
+void readOrCreate(const std::string& key, Reply<std::string> reply) {
+  read(key, [key, reply = std::move(reply)](Text value, std::error_code error) {
+    // After an error the store may well hold the user's identity, which a new value would destroy.
+    if (value || error) {
+      reply(std::move(value), error);
+    } else {
+      create(key, reply);
+    }
+  });
+}
+
+void readChange(const std::shared_ptr<Turn>& turn) {
+  for (const auto& [key, nameInLog] : {std::pair(kLMPrivateAnalyticsID, "analyticsID"),
+                                       std::pair(kLMPrivateContentSeed, "privateContentSeed"),
+                                       std::pair(kLMPrivateUserSeed, "privateUserSeed")}) {
+    shelfbase::userDatum(
+        key, [turn, key = key, name = Public{nameInLog}](const Text& value, std::error_code error) {
+          LMLog()->info("LMPrivateDataSource - %s Changed to: %@, error:%@", name, value, error);
+          turn->keep(key, value);
+        });
+  }
+}
+
+void write(const std::string& key, const std::string& value, const std::shared_ptr<Turn>& turn) {
+  LMLog()->info("syncPrivateData: key: %@ value: %@", key, value);
+  shelfbase::setUserDataValue(value, key, [turn](std::error_code error) {
+    if (error) {
+      LMLog()->error("syncPrivateData: a value was not stored: %s", Public{error.message()});
+    }
+  });
+}
+
+}  // namespace
+
+LMPrivateDataSource::LMPrivateDataSource()
+    : operations_(std::make_shared<StoreOperations>("LMPrivateDataSource.workQueue")),
+      delegate_(std::make_shared<Delegate>()),
+      observation_(NotificationCenter::distributed().addObserver(
+          shelfbase::SHCCloudSecureUserDataManagerChanged,
+          [operations = operations_, delegate = delegate_] {
+            operations->add(readChange, [delegate](const PrivateData& privateData) {
+              if (const auto listener = delegate->get().lock()) {
+                listener->privateDataChanged(privateData);
+              }
+            });
+          })) {
+  shelfbase::startAnnouncingChanges();
+}
+
+std::shared_ptr<LMPrivateDataSourceDelegate> LMPrivateDataSource::delegate() const {
+  return delegate_->get().lock();
+}
+
+void LMPrivateDataSource::setDelegate(std::weak_ptr<LMPrivateDataSourceDelegate> delegate) {
+  delegate_->set(std::move(delegate));
+}
+
+std::shared_ptr<SerialQueue> LMPrivateDataSource::workQueue() const {
+  return operations_->queue.get();
+}
+
+void LMPrivateDataSource::setWorkQueue(std::shared_ptr<SerialQueue> queue) {
+  if (queue) {
+    operations_->queue.set(std::move(queue));
+  }
+}
+
+void LMPrivateDataSource::fetchPrivateDataForKey(const std::string& key,
+                                                 Reply<std::string> completion) {
+  const Reply<std::string> reply = exactlyOnce(std::move(completion));
+  read(key, [key, reply, operations = operations_](Text value, std::error_code error) {
+    if (value || error) {
+      reply(std::move(value), error);
+      return;
+    }
+    // Writing has to wait its turn, and by then a sync or another fetch may have stored a value.
+    operations->add([key, reply](const std::shared_ptr<Turn>& turn) {
+      readOrCreate(key, [turn, reply](Text found, std::error_code failure) {
+        reply(std::move(found), failure);
+      });
+    });
+  });
+}
+
+void LMPrivateDataSource::fetchPrivateData(std::function<void(const PrivateData&)> completion) {
+  const auto readAll = [](const std::shared_ptr<Turn>& turn) {
+    for (const auto* key = LMPrivateAllKeys(); *key; ++key) {
+      readOrCreate(*key, [turn, key](const Text& value, auto) { turn->keep(*key, value); });
+    }
+  };
+  operations_->add(readAll, std::move(completion));
+}
+
+PrivateData LMPrivateDataSource::generatePrivateData() const {
+  PrivateData privateData;
+  for (const auto* key = LMPrivateAllKeys(); *key; ++key) {
+    const Text value = makeValue(*key);
+    LMLog()->info("generatePrivateData: key: %@ value: %@", *key, value);
+    if (value) {
+      privateData.emplace(*key, *value);
+    }
+  }
+  return privateData;
+}
+
+void LMPrivateDataSource::syncPrivateData(PrivateData privateData,
+                                          std::function<void()> completion) {
+  operations_->add(
+      [privateData = std::move(privateData)](const std::shared_ptr<Turn>& turn) {
+        for (const auto& [key, value] : privateData) {
+          write(key, value, turn);
+        }
+      },
+      [completion = std::move(completion)](const PrivateData& /*nothing*/) {
+        if (completion) {
+          completion();
+        }
+      });
+}
+
+}  // namespace lumetric

@@ -1,0 +1,17 @@
+#include "lumetric/Platform/Services/Leafcore/Capabilities.h"
+
+#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Shielded.h"
+
+namespace lumetric::leafcore {
+
+services::Slot<Capabilities>& Capabilities::slot() {
+  return services::slotWithDefault<Capabilities>();
+}
+
+bool isInternalBuild() {
+  return shielded("the capabilities",
+                  [] { return services::get<Capabilities>()->isInternalBuild(); });
+}
+
+}  // namespace lumetric::leafcore

@@ -1,0 +1,17 @@
+#include "lumetric/Platform/Services/Rivulet/RVUserFocusComputedModeStream.h"
+
+#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Shielded.h"
+
+namespace lumetric::rivulet {
+
+services::Slot<RVUserFocusComputedModeStream>& RVUserFocusComputedModeStream::slot() {
+  return services::slotWithDefault<RVUserFocusComputedModeStream>();
+}
+
+std::optional<FocusModeEvent> lastFocusModeEvent() {
+  return shielded("the focus stream",
+                  [] { return services::get<RVUserFocusComputedModeStream>()->last(); });
+}
+
+}  // namespace lumetric::rivulet
