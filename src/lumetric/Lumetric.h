@@ -2,6 +2,7 @@
 
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
+#include "lumetric/Bridge/AudioBridges.h"
 #include "lumetric/Bridge/EngagementBridges.h"
 #include "lumetric/Bridge/LibraryBridges.h"
 #include "lumetric/Bridge/PurchaseBridges.h"

@@ -2,6 +2,7 @@
 
 #include "Support/EmitFixture.h"
 #include "Support/Patience.h"
+#include "Support/ReaderSamples.h"
 #include "lumetric/Records/OrientationData.h"
 
 namespace lumetric::test {
@@ -13,33 +14,14 @@ constexpr auto selector =
     "emitReadEventWithTracker:readingSessionData:contentData:readingSettingsData:upSellData:"
     "contentSettingsData:doNotDisturbData:startTime:completion:";
 
-const BridgedReadingSessionData session{12.5, 40, 1, BridgedDeviceOrientation::landscape};
-const JSON sessionJSON = {{"percentCompletionStart", 12.5},
-                          {"percentCompletionEnd", 40},
-                          {"isFreeSample", true},
-                          {"deviceOrientation", "landscape"}};
-
-const BridgedReadingSettingsData settings{BridgedScrollViewStatus::off,
-                                          BridgedAutoNightThemeStatus::on,
-                                          BridgedBackgroundColor::white,
-                                          "Serif",
-                                          17,
-                                          0.1};
-const JSON settingsJSON = {{"scrollViewStatus", "off"},
-                           {"autoNightThemeStatus", "on"},
-                           {"backgroundColor", "white"},
-                           {"font", "Serif"},
-                           {"fontSize", 17},
-                           {"brightnessLevel", 0.1}};
-
 class ReadEmit : public EmitFixture {
  protected:
   /// The run-time form's arguments, without the two optional bridges.
   Array arguments(std::function<void(const Array&)> completion = [](const Array&) {}) {
     return {tracker,
-            toValue(session),
+            toValue(sample::bridgedReadingSession),
             toValue(sample::bridgedContent),
-            toValue(settings),
+            toValue(sample::bridgedReadingSettings),
             nullptr,
             nullptr,
             toValue(sample::doNotDisturb),
@@ -70,9 +52,9 @@ TEST_F(ReadEmit, SendsItsSixRecordsWithCountsCoarsened) {
                           "UpSellData",
                           "ContentSettingsData",
                           "DoNotDisturbData"},
-               .records = {{"readingSessionData", sessionJSON},
+               .records = {{"readingSessionData", sample::readingSessionJSON},
                            {"contentData", sample::contentJSON},
-                           {"readingSettingsData", settingsJSON},
+                           {"readingSettingsData", sample::readingSettingsJSON},
                            {"upSellData", sample::upSellJSON},
                            {"contentSettingsData",
                             {{"bookmarkCount", 1200}, {"noteCount", 5}, {"highlightCount", 1300}}},
@@ -80,9 +62,9 @@ TEST_F(ReadEmit, SendsItsSixRecordsWithCountsCoarsened) {
                            {"timedData", sample::timedJSON}}},
               {[&] {
                  reporter.emitReadEvent(*tracker,
-                                        session,
+                                        sample::bridgedReadingSession,
                                         sample::bridgedContent,
-                                        settings,
+                                        sample::bridgedReadingSettings,
                                         sample::upSell,
                                         {{1234, 5, 1250}},
                                         sample::doNotDisturb,
@@ -105,9 +87,9 @@ TEST_F(ReadEmit, CompletesOnlyAfterTheSubmission) {
   const auto called = std::make_shared<std::promise<void>>();
   tallykit::AccessQueue::background().suspend();
   const auto future = reporter.emitReadEvent(*tracker,
-                                             session,
+                                             sample::bridgedReadingSession,
                                              sample::bridgedContent,
-                                             settings,
+                                             sample::bridgedReadingSettings,
                                              {},
                                              {},
                                              sample::doNotDisturb,

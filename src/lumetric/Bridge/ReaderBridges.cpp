@@ -12,4 +12,14 @@ ReadingSettingsData BridgedReadingSettingsData::nativeValue() const {
   return convertFields<ReadingSettingsData>(*this);
 }
 
+ViewData BridgedViewData::nativeValue() const {
+  return {.viewType = lumetric::nativeValue(type),
+          .viewAction = lumetric::nativeValue(action),
+          .viewLocation = lumetric::nativeValue(location)};
+}
+
+MarkedData BridgedMarkedData::nativeValue() const {
+  return convertFields<MarkedData>(*this);
+}
+
 }  // namespace lumetric

@@ -2,6 +2,7 @@
 #include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+ASC.h"
 #include "lumetric/Events/Engagement/ClickEvent.h"
+#include "lumetric/Events/Reader/ViewSupplementalContentEvent.h"
 #include "lumetric/Events/Store/PageViewEvent.h"
 
 namespace lumetric {
@@ -13,6 +14,17 @@ PageData listOfPDFsPage() {
 
 }  // namespace
 
+ASCEmits::ContentFields ASCEmits::storeBought(
+    const std::string& contentID,
+    ContentType contentType,
+    std::optional<std::int32_t> supplementalContentCount) {
+  return {.contentID = contentID,
+          .contentType = contentType,
+          .contentAcquisitionType = ContentAcquisitionType::storeBought,
+          .supplementalContentCount = supplementalContentCount,
+          .productionType = ProductionType::unknown};
+}
+
 template <class Event>
 void ASCEmits::emitSupplementalContentPDFEvent(const std::shared_ptr<LMTracker>& tracker,
                                                const std::string& contentID,
@@ -22,13 +34,9 @@ void ASCEmits::emitSupplementalContentPDFEvent(const std::shared_ptr<LMTracker>&
   if (!chosen) {
     return;
   }
-  const auto content = makeContentDataLater(
-      *chosen,
-      {.contentID = contentID,
-       .contentType = ContentType::PDF,
-       .contentAcquisitionType = ContentAcquisitionType::storeBought,
-       .supplementalContentCount = toNative<std::optional<std::int32_t>>(supplementalContentCount),
-       .productionType = ProductionType::unknown});
+  const auto count = toNative<std::optional<std::int32_t>>(supplementalContentCount);
+  const auto content =
+      makeContentDataLater(*chosen, storeBought(contentID, ContentType::PDF, count));
   emit<Event>(*chosen, [=](Emission& event) {
     pushContext(event);
     event.push(content());
@@ -65,6 +73,34 @@ void ASCEmits::emitCloseSupplementalContentPDFPicker(
                              .index = 0,
                              .outBoundURL = std::nullopt});
       });
+}
+
+void ASCEmits::emitViewSupplementalContent(const std::shared_ptr<LMTracker>& tracker,
+                                           const std::string& contentID,
+                                           ViewSource viewSource,
+                                           std::optional<std::int32_t> supplementalContentCount) {
+  const auto chosen = orFallback(tracker);
+  if (!chosen) {
+    return;
+  }
+  const auto content =
+      makeContentDataLater(*chosen,
+                           storeBought(contentID, ContentType::audiobook, supplementalContentCount),
+                           SeriesTypeSource::library);
+  emit<ViewSupplementalContentEvent>(*chosen, [=](Emission& event) {
+    event.push(ViewSourceData{viewSource});
+    event.push(content());
+  });
+}
+
+void ASCEmits::emitViewSupplementalContent(const std::shared_ptr<LMTracker>& tracker,
+                                           const std::string& contentID,
+                                           bool sourceIsAction,
+                                           std::optional<Number> supplementalContentCount) {
+  emitViewSupplementalContent(tracker,
+                              contentID,
+                              sourceIsAction ? ViewSource::actionMenu : ViewSource::toc,
+                              toNative<std::optional<std::int32_t>>(supplementalContentCount));
 }
 
 }  // namespace lumetric

@@ -7,6 +7,7 @@
 #include "lumetric/Events/Library/CollectionRemoveEvent.h"
 #include "lumetric/Events/Library/LibraryDataEditEvent.h"
 #include "lumetric/Events/Library/RemoveFromCollectionEvent.h"
+#include "lumetric/Events/Reader/MarkAsFinishedEvent.h"
 #include "lumetric/Events/Store/RemoveFromWantListEvent.h"
 #include "lumetric/Events/Store/WantListAddEvent.h"
 
@@ -280,6 +281,68 @@ void CollectionsEmits::emitRemoveFromWantToReadEvent(const std::shared_ptr<LMTra
   if (const auto resolved = orFallback(tracker)) {
     emitRemoveFromWantListEvent(*resolved, contentID, BridgedContentType::unknown);
   }
+}
+
+void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const ContentData& contentData,
+                                               const std::optional<MarkedData>& markedData) {
+  if (const auto resolved = orFallback(tracker)) {
+    emit<MarkAsFinishedEvent>(*resolved, [=](Emission& event) {
+      event.push(markedData);
+      event.push(contentData);
+    });
+  }
+}
+
+void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const BridgedContentData& contentData,
+                                               const std::optional<BridgedMarkedData>& markedData) {
+  emitMarkAsFinishedEvent(
+      tracker, contentData.nativeValue(), toNative<std::optional<MarkedData>>(markedData));
+}
+
+void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const std::string& contentID,
+                                               ContentAcquisitionType contentAcquisitionType,
+                                               ContentType contentType,
+                                               std::optional<std::int32_t> supplementalContentCount,
+                                               std::optional<SeriesType> seriesType,
+                                               ProductionType productionType,
+                                               std::optional<bool> isFinishedDateSet) {
+  const auto resolved = orFallback(tracker);
+  if (!resolved) {
+    return;
+  }
+  const ContentData contentData =
+      makeContentData(*resolved,
+                      {.contentID = contentID,
+                       .contentType = contentType,
+                       .contentAcquisitionType = contentAcquisitionType,
+                       .supplementalContentCount = supplementalContentCount,
+                       .seriesType = seriesType,
+                       .productionType = productionType});
+  std::optional<MarkedData> markedData;
+  if (isFinishedDateSet.has_value()) {
+    markedData = MarkedData{isFinishedDateSet};
+  }
+  emitMarkAsFinishedEvent(resolved, contentData, markedData);
+}
+
+void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const std::string& contentID,
+                                               BridgedContentAcquisitionType contentAcquisitionType,
+                                               BridgedContentType contentType,
+                                               std::optional<Number> supplementalContentCount,
+                                               BridgedSeriesType seriesType,
+                                               BridgedProductionType productionType) {
+  emitMarkAsFinishedEvent(tracker,
+                          contentID,
+                          nativeValue(contentAcquisitionType),
+                          nativeValue(contentType),
+                          toNative<std::optional<std::int32_t>>(supplementalContentCount),
+                          nativeValue(seriesType),
+                          nativeValue(productionType),
+                          /*isFinishedDateSet=*/std::nullopt);
 }
 
 }  // namespace lumetric

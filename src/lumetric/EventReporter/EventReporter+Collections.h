@@ -8,6 +8,7 @@
 
 #include "lumetric/Bridge/BridgedContentData.h"
 #include "lumetric/Bridge/Library/BridgedEditActionType.h"
+#include "lumetric/Bridge/Reader/BridgedMarkedData.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
 
 namespace lumetric {
@@ -121,6 +122,32 @@ class CollectionsEmits : public virtual EventReporterBase {
   /// The same for a title whose type is not known.
   void emitRemoveFromWantToReadEvent(const std::shared_ptr<LMTracker>& tracker,
                                      const std::string& contentID);
+
+  /// Reports that the user marked a book as finished.
+  void emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                               const ContentData& contentData,
+                               const std::optional<MarkedData>& markedData);
+  void emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                               const BridgedContentData& contentData,
+                               const std::optional<BridgedMarkedData>& markedData);
+
+  /// The same from the fields of the book, to which the reporter adds its length and pseudonyms.
+  /// Without `isFinishedDateSet`, no `MarkedData` is pushed.
+  void emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                               const std::string& contentID,
+                               ContentAcquisitionType contentAcquisitionType,
+                               ContentType contentType,
+                               std::optional<std::int32_t> supplementalContentCount,
+                               std::optional<SeriesType> seriesType,
+                               ProductionType productionType,
+                               std::optional<bool> isFinishedDateSet);
+  void emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
+                               const std::string& contentID,
+                               BridgedContentAcquisitionType contentAcquisitionType,
+                               BridgedContentType contentType,
+                               std::optional<Number> supplementalContentCount,
+                               BridgedSeriesType seriesType,
+                               BridgedProductionType productionType);
 };
 
 }  // namespace lumetric

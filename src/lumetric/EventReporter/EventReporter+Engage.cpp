@@ -4,6 +4,9 @@
 #include "lumetric/Events/Engagement/NotificationEngagementEvent.h"
 #include "lumetric/Events/Engagement/UnifiedMessageActionEvent.h"
 #include "lumetric/Events/Library/GetStartedActionEvent.h"
+#include "lumetric/Events/Reader/AnnotationActionEvent.h"
+#include "lumetric/Events/Reader/ScrubEvent.h"
+#include "lumetric/Platform/Services/Stewardry/SWProfileConnection.h"
 
 namespace lumetric {
 
@@ -43,6 +46,54 @@ void EngageEmits::emitUnifiedMessageActionEvent(
     event.push(ActionData{actionPerformed});
     event.push(messageData, noTraits);
   });
+}
+
+void EngageEmits::emitAnnotationActionEvent(const LMTracker& tracker,
+                                            const ContentData& contentData,
+                                            const ViewData& viewData) {
+  if (!stewardry::isDiagnosticSubmissionAllowed()) {
+    return;
+  }
+  emit<AnnotationActionEvent>(tracker, [=](Emission& event) {
+    event.push(contentData);
+    event.push(viewData);
+  });
+}
+
+void EngageEmits::emitAnnotationActionEvent(const LMTracker& tracker,
+                                            const BridgedContentData& contentData,
+                                            const BridgedViewData& viewData) {
+  emitAnnotationActionEvent(tracker, contentData.nativeValue(), viewData.nativeValue());
+}
+
+void EngageEmits::emitScrubEvent(const LMTracker& tracker,
+                                 const ContentData& contentData,
+                                 const ReadingSettingsData& readingSettingsData,
+                                 std::int32_t startPosition,
+                                 std::int32_t endPosition,
+                                 std::int32_t totalLength) {
+  if (!stewardry::isDiagnosticSubmissionAllowed()) {
+    return;
+  }
+  emit<ScrubEvent>(tracker, [=](Emission& event) {
+    event.push(contentData);
+    event.push(readingSettingsData);
+    event.push(ScrubData{startPosition, endPosition, totalLength});
+  });
+}
+
+void EngageEmits::emitScrubEvent(const LMTracker& tracker,
+                                 const BridgedContentData& contentData,
+                                 const BridgedReadingSettingsData& readingSettingsData,
+                                 Number startPosition,
+                                 Number endPosition,
+                                 Number totalLength) {
+  emitScrubEvent(tracker,
+                 contentData.nativeValue(),
+                 readingSettingsData.nativeValue(),
+                 startPosition.intValue(),
+                 endPosition.intValue(),
+                 totalLength.intValue());
 }
 
 }  // namespace lumetric

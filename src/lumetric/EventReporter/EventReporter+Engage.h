@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lumetric/Bridge/BridgedContentData.h"
 #include "lumetric/Bridge/BridgedMessageType.h"
 #include "lumetric/Bridge/BridgedNotificationData.h"
 #include "lumetric/Bridge/EngagementBridges.h"
 #include "lumetric/Bridge/Library/BridgedGetStartedActionType.h"
+#include "lumetric/Bridge/Reader/BridgedReadingSettingsData.h"
+#include "lumetric/Bridge/Reader/BridgedViewData.h"
 #include "lumetric/EventReporter/EventReporterBase.h"
 #include "lumetric/Platform/Base/URL.h"
 
@@ -38,6 +42,28 @@ class EngageEmits : public virtual EventReporterBase {
       bool hasActionable,
       const std::optional<std::vector<std::string>>& actionIdentifier,
       const std::string& placementName);
+
+  /// Reports an action on bookmarks, notes or highlights, if diagnostic submission is allowed.
+  void emitAnnotationActionEvent(const LMTracker& tracker,
+                                 const ContentData& contentData,
+                                 const ViewData& viewData);
+  void emitAnnotationActionEvent(const LMTracker& tracker,
+                                 const BridgedContentData& contentData,
+                                 const BridgedViewData& viewData);
+
+  /// Reports a move of the position scrubber, if diagnostic submission is allowed.
+  void emitScrubEvent(const LMTracker& tracker,
+                      const ContentData& contentData,
+                      const ReadingSettingsData& readingSettingsData,
+                      std::int32_t startPosition,
+                      std::int32_t endPosition,
+                      std::int32_t totalLength);
+  void emitScrubEvent(const LMTracker& tracker,
+                      const BridgedContentData& contentData,
+                      const BridgedReadingSettingsData& readingSettingsData,
+                      Number startPosition,
+                      Number endPosition,
+                      Number totalLength);
 };
 
 }  // namespace lumetric

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "lumetric/Bridge/BridgedContentData.h"
 #include "lumetric/Bridge/BridgedDoNotDisturbData.h"
@@ -10,6 +13,7 @@
 #include "lumetric/EventReporter/EventReporterBase.h"
 #include "lumetric/Platform/Base/Completion.h"
 #include "lumetric/Platform/Base/Date.h"
+#include "lumetric/Records/Reader/BackgroundColorData.h"
 
 namespace lumetric {
 
@@ -39,6 +43,74 @@ class ReadEmits : public virtual EventReporterBase {
       const BridgedDoNotDisturbData& doNotDisturbData,
       Date startTime,
       Completion completion);
+
+  /// Reports that the automatic night theme was switched on or off.
+  void emitReadingAutoNightSettingChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                              const ReadingSessionData& readingSessionData,
+                                              const ContentData& contentData,
+                                              bool isOn);
+  void emitReadingAutoNightSettingChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                              const BridgedReadingSessionData& readingSessionData,
+                                              const BridgedContentData& contentData,
+                                              bool isOn);
+
+  /// Reports a new page colour. The themes have no code, so only the record can name one.
+  void emitReadingBackgroundColorChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                             const ReadingSessionData& readingSessionData,
+                                             const ContentData& contentData,
+                                             const BackgroundColorData& backgroundColorData);
+  void emitReadingBackgroundColorChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                             const BridgedReadingSessionData& readingSessionData,
+                                             const BridgedContentData& contentData,
+                                             const BridgedBackgroundColorData& backgroundColorData);
+
+  /// Reports a new brightness, which is neither scaled nor clamped.
+  void emitReadingBrightnessChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                        const BridgedReadingSessionData& readingSessionData,
+                                        const BridgedContentData& contentData,
+                                        std::int32_t brightness);
+
+  /// Reports a new reading font.
+  void emitReadingFontChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                  const ReadingSessionData& readingSessionData,
+                                  const ContentData& contentData,
+                                  const std::string& fontName);
+  void emitReadingFontChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                  const BridgedReadingSessionData& readingSessionData,
+                                  const BridgedContentData& contentData,
+                                  const std::string& fontName);
+
+  /// Reports a new font size, in the host's own unit.
+  void emitReadingFontSizeChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                      const ReadingSessionData& readingSessionData,
+                                      const ContentData& contentData,
+                                      float fontSize);
+  void emitReadingFontSizeChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                      const BridgedReadingSessionData& readingSessionData,
+                                      const BridgedContentData& contentData,
+                                      float fontSize);
+
+  /// Reports that the reader turned, if diagnostic submission is allowed. The event takes its
+  /// `OrientationData` from the tracker, so push the new one first.
+  void emitReadingOrientationChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                         const ReadingSessionData& readingSessionData,
+                                         const ContentData& contentData);
+  void emitReadingOrientationChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                         const BridgedReadingSessionData& readingSessionData,
+                                         const BridgedContentData& contentData);
+
+  /// Reports that scrolling was switched on or off. `fontSize` is pushed, but the event has no
+  /// property for it and does not send it.
+  void emitReadingScrollViewSettingChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const ReadingSessionData& readingSessionData,
+                                               const ContentData& contentData,
+                                               float fontSize,
+                                               bool isOn);
+  void emitReadingScrollViewSettingChangeEvent(const std::shared_ptr<LMTracker>& tracker,
+                                               const BridgedReadingSessionData& readingSessionData,
+                                               const BridgedContentData& contentData,
+                                               float fontSize,
+                                               bool isOn);
 };
 
 }  // namespace lumetric

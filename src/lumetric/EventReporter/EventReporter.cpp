@@ -2,15 +2,19 @@
 
 #include "lumetric/Bridge/Conversion.h"
 #include "lumetric/EventReporter/Emission.h"
+#include "lumetric/Events/Audio/PlayAttemptEvent.h"
+#include "lumetric/Events/Audio/PlayEvent.h"
 #include "lumetric/Events/Engagement/DragDropEvent.h"
 #include "lumetric/Events/Engagement/ShareEvent.h"
 #include "lumetric/Events/Engagement/WidgetEngagementEvent.h"
 #include "lumetric/Events/Library/HideBookEvent.h"
 #include "lumetric/Events/Library/InitialAppStateQueryEvent.h"
+#include "lumetric/Events/Reader/InBookSearchEvent.h"
 #include "lumetric/Events/Session/AccountEvent.h"
 #include "lumetric/Events/Store/PageViewEvent.h"
 #include "lumetric/Events/Store/RatingEvent.h"
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {
 namespace {
@@ -25,6 +29,43 @@ std::vector<DragDropItemData> makeDragDropItems(const std::vector<std::string>& 
                      .contentID = contentID});
   }
   return items;
+}
+
+bool isInBackgroundScene(const ui::ViewController& viewController) {
+  const auto view = shielded("a view controller", [&] { return viewController.viewIfLoaded(); });
+  const auto window = view ? view->window.lock() : nullptr;
+  const auto scene = window ? window->windowScene : nullptr;
+  return scene && scene->activationState == ui::WindowScene::ActivationState::background;
+}
+
+/// The recipe of a play and of an attempt at one, which has no start time.
+template <tallykit::EventType Event>
+void emitPlayback(const LMTracker& tracker,
+                  const ui::ViewController& viewController,
+                  std::optional<Date> startTime,
+                  const BridgedContentData& contentData,
+                  const BridgedListeningSessionData& listeningSessionData,
+                  const BridgedBitRateData& bitRateData,
+                  const BridgedErrorData& errorData,
+                  const BridgedDoNotDisturbData& dndData) {
+  // Read before the transaction, since the host's windows may not be touched on the access queue.
+  const ListeningActionSourceData source{
+      .listeningActionSourceType = isInBackgroundScene(viewController)
+                                       ? ListeningActionSourceType::whileAppBackgrounded
+                                       : ListeningActionSourceType::inApp,
+      .listeningRoutedTo = ListeningRoutedTo::device};
+
+  emit<Event>(tracker, [=](Emission& event) {
+    if (startTime) {
+      event.startedAt(*startTime);
+    }
+    event.push(source);
+    event.push(contentData);
+    event.push(listeningSessionData);
+    event.push(convertFields<BitRateData>(bitRateData));
+    event.push(convertFields<ErrorData>(errorData));
+    event.push(convertFields<DoNotDisturbData>(dndData));
+  });
 }
 
 }  // namespace
@@ -135,6 +176,57 @@ void EventReporter::emitWidgetEngagementEvent(const LMTracker& tracker,
                                               const BridgedWidgetData& widgetData) {
   emit<WidgetEngagementEvent>(
       tracker, [=](Emission& event) { event.push(convertFields<WidgetData>(widgetData)); });
+}
+
+void EventReporter::emitInBookSearchEvent(const LMTracker& tracker,
+                                          const BridgedReadingSessionData& readingSessionData,
+                                          const BridgedContentData& contentData) {
+  EventReporter::emitInBookSearchEvent(
+      tracker, readingSessionData.nativeValue(), contentData.nativeValue());
+}
+
+void EventReporter::emitInBookSearchEvent(const LMTracker& tracker,
+                                          const ReadingSessionData& readingSessionData,
+                                          const ContentData& contentData) {
+  emit<InBookSearchEvent>(tracker, [=](Emission& event) {
+    event.push(readingSessionData);
+    event.push(contentData);
+  });
+}
+
+void EventReporter::emitPlayAttemptEvent(const LMTracker& tracker,
+                                         const ui::ViewController& viewController,
+                                         const BridgedContentData& contentData,
+                                         const BridgedListeningSessionData& listeningSessionData,
+                                         const BridgedBitRateData& bitRateData,
+                                         const BridgedErrorData& errorData,
+                                         const BridgedDoNotDisturbData& dndData) {
+  emitPlayback<PlayAttemptEvent>(tracker,
+                                 viewController,
+                                 /*startTime=*/std::nullopt,
+                                 contentData,
+                                 listeningSessionData,
+                                 bitRateData,
+                                 errorData,
+                                 dndData);
+}
+
+void EventReporter::emitPlayEvent(const LMTracker& tracker,
+                                  const ui::ViewController& viewController,
+                                  Date startTime,
+                                  const BridgedContentData& contentData,
+                                  const BridgedListeningSessionData& listeningSessionData,
+                                  const BridgedBitRateData& bitRateData,
+                                  const BridgedErrorData& errorData,
+                                  const BridgedDoNotDisturbData& dndData) {
+  emitPlayback<PlayEvent>(tracker,
+                          viewController,
+                          startTime,
+                          contentData,
+                          listeningSessionData,
+                          bitRateData,
+                          errorData,
+                          dndData);
 }
 
 }  // namespace lumetric

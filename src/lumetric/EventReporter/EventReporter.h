@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lumetric/Bridge/AudioBridges.h"
 #include "lumetric/Bridge/BridgedContentData.h"
 #include "lumetric/Bridge/BridgedWidgetData.h"
 #include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"
@@ -18,6 +19,7 @@
 #include "lumetric/EventReporter/EventReporter+RAC.h"
 #include "lumetric/EventReporter/EventReporter+Read.h"
 #include "lumetric/Platform/Services/Leaftools/LTAccounts.h"
+#include "lumetric/Platform/UI/Window.h"
 #include "lumetric/Records/PageData.h"
 
 namespace lumetric {
@@ -86,6 +88,34 @@ class EventReporter : public ASCEmits,
   /// Reports that the user acted on a widget. Push the content that it showed beforehand, if any.
   virtual void emitWidgetEngagementEvent(const LMTracker& tracker,
                                          const BridgedWidgetData& widgetData);
+
+  /// Reports a search in the open book. The event takes any `SearchData` from the tracker.
+  virtual void emitInBookSearchEvent(const LMTracker& tracker,
+                                     const BridgedReadingSessionData& readingSessionData,
+                                     const BridgedContentData& contentData);
+  virtual void emitInBookSearchEvent(const LMTracker& tracker,
+                                     const ReadingSessionData& readingSessionData,
+                                     const ContentData& contentData);
+
+  /// Reports an attempt to start playback from `viewController`, whose scene tells whether the app
+  /// is in the background. The scene is read during the call, so make it on the main thread.
+  virtual void emitPlayAttemptEvent(const LMTracker& tracker,
+                                    const ui::ViewController& viewController,
+                                    const BridgedContentData& contentData,
+                                    const BridgedListeningSessionData& listeningSessionData,
+                                    const BridgedBitRateData& bitRateData,
+                                    const BridgedErrorData& errorData,
+                                    const BridgedDoNotDisturbData& dndData);
+
+  /// Reports playback that began at `startTime`. Like the attempt, it belongs on the main thread.
+  virtual void emitPlayEvent(const LMTracker& tracker,
+                             const ui::ViewController& viewController,
+                             Date startTime,
+                             const BridgedContentData& contentData,
+                             const BridgedListeningSessionData& listeningSessionData,
+                             const BridgedBitRateData& bitRateData,
+                             const BridgedErrorData& errorData,
+                             const BridgedDoNotDisturbData& dndData);
 
  private:
   EventReporter& reporter() final { return *this; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace lumetric {
+
+/// `LMErrorData`: the bridge of `ErrorData`.
+struct BridgedErrorData {
+  std::string errorCode;
+  std::string errorDescription;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,6 @@
+#pragma once
+
+// The bridge records and bridged enums of the audio events.
+#include "lumetric/Bridge/Audio/BridgedBitRateData.h"
+#include "lumetric/Bridge/Audio/BridgedErrorData.h"
+#include "lumetric/Bridge/Audio/BridgedListeningSessionData.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/Audio/BitRateData.h"
+#include "lumetric/Records/Audio/ErrorData.h"
+#include "lumetric/Records/ContentData.h"
+
+namespace lumetric {
+
+/// The stream moved to another bitrate.
+struct StreamingBitrateChangeEvent {
+  LUMETRIC_EVENT(required(ContentData, contentData),
+                 required(BitRateData, bitRateData),
+                 required(ErrorData, errorData),
+                 required(EventData, eventData));
+};
+
+}  // namespace lumetric

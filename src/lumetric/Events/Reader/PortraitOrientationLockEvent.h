@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// The user worked the lock that keeps the reader in portrait.
+struct PortraitOrientationLockEvent {
+  LUMETRIC_EVENT(required(EventData, eventData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lumetric {
+
+/// The playback speed after and before a change.
+struct AudioPlaybackSpeedData {
+  float playbackSpeed;
+  float previousPlaybackSpeed;
+};
+
+}  // namespace lumetric

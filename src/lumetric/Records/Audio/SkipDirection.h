@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Which way through the audio a skip went.
+enum class SkipDirection { unknown, forward, back };
+
+}  // namespace lumetric

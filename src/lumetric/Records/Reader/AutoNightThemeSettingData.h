@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Reader/AutoNightThemeStatus.h"
+
+namespace lumetric {
+
+/// The setting of the automatic night theme after a change.
+struct AutoNightThemeSettingData {
+  AutoNightThemeStatus autoNightThemeStatus;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Reader/BackgroundColor.h"
+
+namespace lumetric {
+
+/// The page colour after a change.
+struct BackgroundColorData {
+  BackgroundColor backgroundColor;
+};
+
+}  // namespace lumetric

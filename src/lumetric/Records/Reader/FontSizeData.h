@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lumetric {
+
+/// The font size after a change, in the host's own unit.
+struct FontSizeData {
+  float fontSize;
+};
+
+}  // namespace lumetric

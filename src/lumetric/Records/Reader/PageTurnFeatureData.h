@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Reader/PageTurnType.h"
+
+namespace lumetric {
+
+/// The page-turn style that the user has chosen.
+struct PageTurnFeatureData {
+  PageTurnType pageTurnType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// The animation between two pages.
+enum class PageTurnType { slide, curl, none };
+
+}  // namespace lumetric

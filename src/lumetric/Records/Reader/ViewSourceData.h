@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Reader/ViewSource.h"
+
+namespace lumetric {
+
+/// How the user came to an audiobook's supplemental content.
+struct ViewSourceData {
+  ViewSource viewSource;
+};
+
+}  // namespace lumetric
