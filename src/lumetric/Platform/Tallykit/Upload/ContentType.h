@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumetric::tallykit {
+
+/// How batches are encoded. There is one way.
+enum class ContentType { json = 0 };
+
+}  // namespace lumetric::tallykit

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "lumetric/Platform/Base/Completion.h"
+#include "lumetric/Platform/Tallykit/AppSessionManager.h"
+#include "lumetric/Platform/Tallykit/Upload/Client.h"
+#include "lumetric/Platform/Tallykit/Upload/ContentType.h"
+#include "lumetric/Platform/Tallykit/Upload/TKEndpointType.h"
+#include "lumetric/Platform/Tallykit/Upload/URLSessionUploadClientFactory.h"
+#include "lumetric/Platform/Tallykit/Upload/UploadBatchEventConfig.h"
+
+namespace lumetric::tallykit {
+
+class Flusher;
+
+/// Sends the endpoint's queue to its collector: when it is asked to, when a session manager of
+/// `appSessionManager` triggers it, when consent arrives, and when a pause after a failure is over.
+///
+/// It is a handle: its copies are the same manager. Any thread may call it. Once the last copy is
+/// gone it starts nothing new; flushes that were asked for still complete.
+class FlushManager {
+ public:
+  /// It keeps `endpoint` alive, which must not be null. Each batch names the client that queued its
+  /// events, which in an application group need not be this one.
+  FlushManager(const AppSessionManager& appSessionManager,
+               const Client& client,
+               std::shared_ptr<const TKEndpointType> endpoint,
+               ContentType contentType,
+               const UploadBatchEventConfig& config,
+               const URLSessionUploadClientFactory& clientFactory);
+
+  /// Writes the events submitted before this call to disk, and sends them in the background.
+  /// `completion` follows exactly once: when they have been sent, or when they have to wait for
+  /// consent, for their session's context or for the collector.
+  void flush(Completion completion = {}) const;
+
+ private:
+  std::shared_ptr<Flusher> flusher_;
+};
+
+}  // namespace lumetric::tallykit

@@ -1,0 +1,131 @@
+#include "lumetric/Platform/Tallykit/Upload/Internal/Flusher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lumetric/Platform/Base/Clock.h"
+#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Random.h"
+#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/Shutdown.h"
+
+namespace lumetric::tallykit {
+namespace {
+
+constexpr Seconds firstBackOff(1);
+constexpr Seconds longestBackOff = std::chrono::minutes(10);
+constexpr Seconds longestRetryAfter = std::chrono::hours(24);
+
+/// The one thread that waits for the network. It never ends, since the end of a thread that has
+/// used TLS would race with the exit of the process.
+SerialQueue& uploadThread() {
+  static Immortal<SerialQueue> queue("Tallykit.upload");
+  return *queue;
+}
+
+/// Jittered, so that the devices that a collector turned away do not all come back together.
+Seconds backOff(int setbacksInARow, Seconds retryAfter) {
+  const Seconds ceiling = std::min(firstBackOff * std::exp2(setbacksInARow - 1), longestBackOff);
+  const Seconds asked = std::clamp(retryAfter, Seconds::zero(), longestRetryAfter);
+  return std::max(ceiling * randomBetween(0.5, 1), asked * randomBetween(1, 1.1));
+}
+
+}  // namespace
+
+Flusher::Flusher(AccessQueue& accessQueue,
+                 TrackingConsent consent,
+                 std::shared_ptr<const TKEndpointType> endpoint,
+                 const UploadBatchEventConfig& config,
+                 std::unique_ptr<UploadClient> client)
+    : accessQueue_(accessQueue),
+      consent_(std::move(consent)),
+      endpoint_(std::move(endpoint)),
+      config_(config),
+      queue_(UploadQueue::of(*endpoint_)),
+      client_(std::move(client)) {}
+
+void Flusher::flush(Completion completion) {
+  // Behind every event that was submitted before.
+  accessQueue_.async([self = shared_from_this(), completion = std::move(completion)]() mutable {
+    self->request(std::move(completion));
+  });
+}
+
+void Flusher::request(Completion completion) {
+  const bool isFirst = requests_.withLock([&](std::vector<Completion>& requests) {
+    requests.push_back(std::move(completion));
+    return requests.size() == 1;
+  });
+  if (isFirst) {
+    uploadThread().async([self = shared_from_this()] { self->serveRequests(); });
+  }
+}
+
+void Flusher::serveRequests() {
+  // They complete as they are destroyed, however this function ends.
+  const std::vector<Completion> served =
+      requests_.withLock([](auto& requests) { return std::exchange(requests, {}); });
+
+  queue_.commit();
+  if (isExiting()) {
+    return;
+  }
+  if (consent_.isAllowed()) {
+    deliver();
+  } else {
+    awaitConsent();
+  }
+}
+
+void Flusher::awaitConsent() {
+  if (!std::exchange(awaitsConsent_, true)) {
+    consent_.whenAllowed([weak = weak_from_this()] {
+      if (const auto self = weak.lock()) {
+        self->flush();
+      }
+    });
+  }
+}
+
+void Flusher::deliver() {
+  const Delivery delivery{queue_, *client_, config_, endpoint_->url(), endpoint_->name()};
+
+  // A new collector is not made to wait for the failures of the old one.
+  if (delivery.url != url_) {
+    url_ = delivery.url;
+    setbacksInARow_ = 0;
+    isPaused_ = false;
+  }
+  if (isPaused_) {
+    return;
+  }
+  const std::optional<Setback> setback = delivery.run();
+  if (!setback) {
+    setbacksInARow_ = 0;
+  } else if (!isExiting()) {
+    pause(*setback);
+  }
+}
+
+void Flusher::pause(const Setback& setback) {
+  const Seconds delay = backOff(++setbacksInARow_, setback.retryAfter);
+  services::get<Clock>()->schedule(delay, [weak = weak_from_this(), number = ++pauseNumber_] {
+    uploadThread().async([weak, number] {
+      if (const auto self = weak.lock()) {
+        self->resume(number);
+      }
+    });
+  });
+  isPaused_ = true;
+  tallykitLog.log("Could not upload (%s); the events stay queued, and the next try is in %d s",
+                  Public{setback.reason},
+                  std::lround(delay.count()));
+}
+
+void Flusher::resume(std::uint64_t pauseNumber) {
+  if (pauseNumber == pauseNumber_ && std::exchange(isPaused_, false)) {
+    flush();
+  }
+}
+
+}  // namespace lumetric::tallykit

@@ -1,0 +1,96 @@
+#include "lumetric/Platform/Tallykit/Upload/Internal/QueueDatabase.h"
+
+#include <sys/stat.h>
+
+#include "lumetric/Platform/Tallykit/TallykitLog.h"
+
+namespace lumetric::tallykit {
+namespace {
+
+constexpr int mostAttempts = 3;
+constexpr std::chrono::seconds setUpPatience(10);
+
+/// 0 if there is no such file.
+ino_t inodeOf(const std::filesystem::path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+}  // namespace
+
+void QueueDatabase::use(const Operation& operation) {
+  for (int count = 0; count < mostAttempts; ++count) {
+    std::unique_lock lock(mutex_);
+    if (!attempt(operation)) {
+      lock.unlock();
+      tallykitLog.error("The upload queue was damaged; it is set aside, and a new one begun");
+    } else if (isInPlace()) {
+      return;
+    }
+  }
+  throw StorageError("no usable file could be made");
+}
+
+bool QueueDatabase::attempt(const Operation& operation) {
+  try {
+    if (!database_ || !isInPlace()) {
+      open();
+    }
+    operation(*database_, generation_);
+    return true;
+  } catch (const StorageError& error) {
+    if (!error.isDamage) {
+      throw;
+    }
+  }
+  setAside();
+  return false;
+}
+
+void QueueDatabase::open() {
+  database_.reset();
+  const FileLock lock = lockForSetUp();
+
+  // SQLite would make the file readable by all. Its other files take after this one.
+  const std::error_code error = createPrivateFile(files_.database());
+  if (error && error != std::errc::file_exists) {
+    throw StorageError(error.message());
+  }
+  inode_ = inodeOf(files_.database());
+  ++generation_;
+
+  Database database(files_.database());
+  database.runScript(schema_);
+  database_.emplace(std::move(database));
+}
+
+void QueueDatabase::setAside() {
+  const FileLock lock = lockForSetUp();
+  std::error_code error;
+  if (isInPlace()) {
+    // Only the latest damaged file is kept, so that they cannot fill the disk.
+    const std::string file = files_.database();
+    std::filesystem::remove(file + "-shm", error);
+    std::filesystem::remove(file + ".damaged-wal", error);
+    std::filesystem::rename(file + "-wal", file + ".damaged-wal", error);
+    std::filesystem::rename(file, file + ".damaged", error);
+  }
+  database_.reset();
+  if (error) {
+    throw StorageError("it is damaged and cannot be set aside (" + error.message() + ")");
+  }
+}
+
+bool QueueDatabase::isInPlace() const {
+  return inodeOf(files_.database()) == inode_;
+}
+
+FileLock QueueDatabase::lockForSetUp() const {
+  FileLock lock = files_.setUpLock();
+  if (!lock.tryLock(setUpPatience)) {
+    throw StorageError(lock.error() ? lock.error().message() : "another process keeps it locked");
+  }
+  return lock;
+}
+
+}  // namespace lumetric::tallykit

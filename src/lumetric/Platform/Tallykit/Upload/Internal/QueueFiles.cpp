@@ -1,0 +1,28 @@
+#include "lumetric/Platform/Tallykit/Upload/Internal/QueueFiles.h"
+
+#include <fcntl.h>
+
+#include "lumetric/Platform/Base/Directories.h"
+#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Random.h"
+
+namespace lumetric::tallykit {
+
+std::filesystem::path tallykitDirectory(const std::optional<std::string>& group) {
+  // Without a home nothing can be made here, which is handled as any unwritable directory is.
+  return directories::locate(directories::Kind::state, group).value_or("/dev/null") / "Tallykit";
+}
+
+std::error_code createPrivateFile(const std::filesystem::path& file) {
+  if (const std::error_code error = files::makePrivateDirectory(file.parent_path())) {
+    return error;
+  }
+  const files::Descriptor made = files::open(file, O_WRONLY | O_CREAT | O_EXCL);
+  return made ? std::error_code() : files::lastError();
+}
+
+SessionKey makeSessionKey() {
+  return static_cast<SessionKey>(randomBetween(0, 0x1p62));
+}
+
+}  // namespace lumetric::tallykit

@@ -1,0 +1,164 @@
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "Support/UploadFixture.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/Database.h"
+
+namespace lumetric::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class UploadQueue : public UploadFixture {
+ protected:
+  /// The sum of the counts that the log has given.
+  std::int64_t loggedLoss(const std::string& reason) {
+    constexpr std::string_view prefix = "error Tallykit: Dropped the ";
+    std::int64_t total = 0;
+    for (const std::string& line : log->lines("oldest events: " + reason)) {
+      total += std::stol(line.substr(prefix.size()));
+    }
+    return total;
+  }
+
+  const std::string kilobyte = std::string(1000, 'x');
+  const fs::path file = directory / "queue.sqlite";
+};
+
+TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
+  UploadHost host(server.url());
+  host.consent.allow();
+  for (const int events : {0, 3}) {
+    host.startSession("S");
+    host.setContext("context");
+    host.submit(events);
+    host.flush();
+    host.endSession();
+  }
+  host.flush();
+
+  for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+    EXPECT_TRUE(isPrivate(entry.path())) << entry.path();
+  }
+  EXPECT_EQ(tallykit::Database(file).integer("SELECT count(*) FROM sessions"), 0);
+}
+
+TEST_F(UploadQueue, ABatchNamesTheClientThatQueuedIt) {
+  UploadHost extension(server.url(), UploadHost::standardConfig, {}, "org.example.extension");
+  extension.submit(1);
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.flush();
+  EXPECT_EQ(batch(0)["client"]["bundleID"], "org.example.extension");
+}
+
+TEST_F(UploadQueue, TheCapDropsTheOldestAndTheLogCountsThem) {
+  auto config = UploadHost::standardConfig;
+  config.maxQueueBytes = 500'000;
+  UploadHost host(server.url(), config);
+  for (int session = 0; session < 20; ++session) {
+    host.startSession(std::to_string(session));
+    host.submit(100, kilobyte);
+  }
+  host.submit(1, std::string(config.maxQueueBytes, 'x'));
+  host.endSession();
+  EXPECT_LE(tallykit::Database(file).integer("SELECT sum(length(entry)) FROM events"), 500'000);
+  EXPECT_LE(tallykit::Database(file).integer("SELECT count(*) FROM sessions"), 5);
+
+  host.consent.allow();
+  host.flush();
+  const auto kept = static_cast<std::int64_t>(received().size());
+  EXPECT_GT(kept, 300);
+  EXPECT_EQ(received(), numbers(2000 - kept, 2000));
+  EXPECT_EQ(loggedLoss("the upload queue is at its cap"), 2001 - kept);
+}
+
+TEST_F(UploadQueue, AFileThatIsNoDatabaseIsSetAside) {
+  writeFile(file, kilobyte);
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.submit(2);
+  host.flush();
+
+  EXPECT_EQ(received(), numbers(0, 2));
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged"), kilobyte);
+  EXPECT_THAT(log->lines("error Tallykit: The upload queue was damaged"), SizeIs(1));
+}
+
+TEST_F(UploadQueue, DamageThatIsFoundWhileSendingDoesNotCostTheRunningSession) {
+  UploadHost host(server.url());
+  host.startSession("S");
+  host.setContext("context");
+  host.submit(200, kilobyte);
+  host.flush();
+  tallykit::Database(file).runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+  std::fstream(file).seekp(100'000) << std::string(50'000, 'x');
+
+  host.consent.allow();
+  host.flush();
+  host.submit(1);
+  host.flush();
+  EXPECT_THAT(log->lines("The upload queue was damaged"), SizeIs(1));
+  EXPECT_EQ(received().back(), 200);
+  EXPECT_EQ(batch(server.batches().size() - 1)["sessionData"]["noteData"]["text"], "context");
+}
+
+TEST_F(UploadQueue, EventsWaitInMemoryWhileTheDirectoryCannotBeMade) {
+  writeFile(directory, "in the way");
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.startSession("S");
+  host.submit(3);
+  host.endSession();
+  host.flush();
+  EXPECT_THAT(log->lines("error Tallykit: Could not write to the upload queue"), SizeIs(1));
+
+  fs::remove(directory);
+  retry(host);
+  EXPECT_EQ(received(), numbers(0, 3));
+}
+
+TEST_F(UploadQueue, AFullDiskCostsOnlyWhatMemoryCannotHold) {
+  UploadHost host(server.url());
+  host.submit(10);
+  host.flush();
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{fs::file_size(directory / "queue.sqlite-wal"), roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  host.submit(3000, kilobyte);
+  host.flush();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_THAT(log->lines("Could not write to the upload queue"), testing::Not(IsEmpty()));
+
+  host.consent.allow();
+  host.flush();
+  const std::int64_t lost = loggedLoss("the upload queue cannot be written");
+  EXPECT_GT(lost, 2000);
+  EXPECT_LT(lost, 2500);
+  Numbers expected = numbers(0, 3010);
+  expected.erase(expected.begin() + 10, expected.begin() + 10 + lost);
+  EXPECT_EQ(received(), expected);
+  EXPECT_THAT(log->lines("damaged"), IsEmpty());
+}
+
+TEST_F(UploadQueue, ASlowDiskHoldsBackTheAccessQueueAndLosesNothing) {
+  UploadHost host(server.url());
+  host.submit(1);
+  host.flush();
+  tallykit::Database(file).transaction([&] {
+    host.submit(3000, kilobyte);
+    EXPECT_FALSE(tallykit::AccessQueue::background().drain(500ms));
+  });
+  host.consent.allow();
+  host.flush();
+  EXPECT_EQ(received(), numbers(0, 3001));
+}
+
+}  // namespace
+}  // namespace lumetric::test
