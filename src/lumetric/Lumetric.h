@@ -53,3 +53,4 @@
 #include "lumetric/Records/SharedRecords.h"
 #include "lumetric/Records/Store/ContextAssetInfoAnalytics.h"
 #include "lumetric/Version.h"
+#include "lumetric/Views/Instrumentation.h"

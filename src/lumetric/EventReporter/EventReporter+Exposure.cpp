@@ -3,13 +3,27 @@
 #include "lumetric/EventReporter/EventReporter+Exposure.h"
 #include "lumetric/Events/Engagement/RemoveSuggestionCardEvent.h"
 #include "lumetric/Events/Engagement/TabViewEvent.h"
+#include "lumetric/Events/Exposure/ContextualActionSheetExposureEvent.h"
+#include "lumetric/Events/Exposure/ShareSheetExposureEvent.h"
+#include "lumetric/Events/Exposure/UnifiedMessageExposureEvent.h"
 #include "lumetric/Events/Library/BrowseCollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/CollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/GetStartedViewEvent.h"
 #include "lumetric/Events/Library/LibraryViewEvent.h"
 #include "lumetric/Events/Store/AllInSeriesViewEvent.h"
+#include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {
+namespace {
+
+LinkData clickOn(const LMAssetPropertyProvider& asset) {
+  LinkData link{};
+  link.previousContentID = shielded("an asset", [&] { return asset.assetID(); });
+  link.linkActionType = LinkActionType::click;
+  return link;
+}
+
+}  // namespace
 
 void ExposureEmits::emitLibraryViewEvent(const LMTracker& tracker,
                                          Date startDate,
@@ -79,6 +93,54 @@ void ExposureEmits::emitRemoveSuggestionCardEvent(
 
 void ExposureEmits::emitTabViewEvent(const LMTracker& tracker, Date startDate) {
   emitTimedEventWithoutData<TabViewEvent>(tracker, startDate);
+}
+
+void ExposureEmits::emitShareSheetExposureEvent(const LMTracker& tracker,
+                                                Date startDate,
+                                                const LMAssetPropertyProvider& asset) {
+  const std::optional<ContentData> contentData = makeContentDataFromAsset(tracker, asset);
+  if (!contentData) {
+    return;
+  }
+  emit<ShareSheetExposureEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(contentData);
+  });
+}
+
+void ExposureEmits::emitContextualActionSheetExposureEvent(
+    const LMTracker& tracker,
+    Date startDate,
+    const std::shared_ptr<const LMAssetPropertyProvider>& asset) {
+  const std::optional<ContentData> contentData =
+      asset ? makeContentDataFromAsset(tracker, *asset) : std::nullopt;
+  if (!contentData) {
+    return;
+  }
+  emit<ContextualActionSheetExposureEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(contentData);
+    event.push(clickOn(*asset));
+  });
+}
+
+void ExposureEmits::emitUnifiedMessageExposureEvent(
+    const LMTracker& tracker,
+    Date startDate,
+    BridgedMessageType messageType,
+    const std::optional<std::string>& messageIdentifier,
+    bool hasActionable,
+    const std::optional<std::vector<std::string>>& actionIdentifier,
+    const std::string& placementName) {
+  emit<UnifiedMessageExposureEvent>(tracker, [=](Emission& event) {
+    event.startedAt(startDate);
+    event.push(MessageData{.messageType = nativeValue(messageType),
+                           .messageIdentifier = messageIdentifier,
+                           .hasActionable = hasActionable,
+                           .actionIdentifier = actionIdentifier,
+                           .placementName = placementName},
+               noTraits);
+  });
 }
 
 }  // namespace lumetric

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lumetric/Bridge/BridgedMessageType.h"
 #include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"
 #include "lumetric/Bridge/Library/BridgedDisplayType.h"
 #include "lumetric/Bridge/Library/BridgedLibraryItemTypeData.h"
@@ -57,6 +59,29 @@ class ExposureEmits : public virtual EventReporterBase {
   /// Reports a stay on a tab that began at `startDate` and ends now. The tracker must already hold
   /// the tab's `TabData`.
   void emitTabViewEvent(const LMTracker& tracker, Date startDate);
+
+  // Sheets and messages. Each came on screen at `startDate` and leaves it now.
+
+  void emitShareSheetExposureEvent(const LMTracker& tracker,
+                                   Date startDate,
+                                   const LMAssetPropertyProvider& asset);
+
+  /// The event's link names the asset as what was clicked. For that the asset is kept, and asked
+  /// for its identifier once more in the background. If it is null, nothing is sent.
+  void emitContextualActionSheetExposureEvent(
+      const LMTracker& tracker,
+      Date startDate,
+      const std::shared_ptr<const LMAssetPropertyProvider>& asset);
+
+  /// The event names a piece of content only if the tracker has a standing `ContentData`.
+  void emitUnifiedMessageExposureEvent(
+      const LMTracker& tracker,
+      Date startDate,
+      BridgedMessageType messageType,
+      const std::optional<std::string>& messageIdentifier,
+      bool hasActionable,
+      const std::optional<std::vector<std::string>>& actionIdentifier,
+      const std::string& placementName);
 };
 
 }  // namespace lumetric

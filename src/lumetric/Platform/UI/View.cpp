@@ -18,13 +18,9 @@ View View::scrolling(std::string id, std::vector<View> children) {
   return view;
 }
 
-View View::operator|(const ViewOperation& operation) const& {
-  return View(*this) | operation;
-}
-
-View View::operator|(const ViewOperation& operation) && {
-  layers_.insert(layers_.end(), operation.layers_.begin(), operation.layers_.end());
-  return std::move(*this);
+View operator|(View view, const ViewOperation& operation) {
+  view.layers_.insert(view.layers_.end(), operation.layers().begin(), operation.layers().end());
+  return view;
 }
 
 }  // namespace lumetric::ui

@@ -34,10 +34,11 @@ class ViewOperation {
   /// One operation that applies both.
   friend ViewOperation operator|(ViewOperation inner, const ViewOperation& outer);
 
- private:
-  friend class View;
+  /// Innermost first.
+  [[nodiscard]] const std::vector<Layer>& layers() const { return layers_; }
 
-  std::vector<Layer> layers_;  // Innermost first.
+ private:
+  std::vector<Layer> layers_;
 };
 
 /// The description of one of the host's views: a value that does nothing until a `ViewTree` is
@@ -53,8 +54,8 @@ class View {
   /// A view that clips its children to its frame, and moves them by its scroll offset.
   [[nodiscard]] static View scrolling(std::string id, std::vector<View> children);
 
-  [[nodiscard]] View operator|(const ViewOperation& operation) const&;
-  [[nodiscard]] View operator|(const ViewOperation& operation) &&;
+  /// The view with the operation applied.
+  friend View operator|(View view, const ViewOperation& operation);
 
  private:
   friend class ViewNode;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+
+namespace lumetric {
+
+/// Search made a predictive suggestion. The event says only that it happened.
+struct PredictiveSearchSuggestionEvent {
+  LUMETRIC_EVENT(required(EventData, eventData));
+};
+
+}  // namespace lumetric

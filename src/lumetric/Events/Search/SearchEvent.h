@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/SearchData.h"
+
+namespace lumetric {
+
+/// The user began a search.
+struct SearchEvent {
+  LUMETRIC_EVENT(optional(SearchData, searchData), required(EventData, eventData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lumetric/Platform/Tallykit/Event.h"
+#include "lumetric/Records/Search/SearchSuggestionData.h"
+#include "lumetric/Records/SearchData.h"
+
+namespace lumetric {
+
+/// Suggestions arrived for what the user has typed.
+struct SearchSuggestionsReturnedEvent {
+  LUMETRIC_EVENT(required(SearchData, searchData),
+                 required(SearchSuggestionData, searchSuggestionData),
+                 required(EventData, eventData));
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// One of the two lists that make up the search history.
+enum class ClearType { recentSearches, recentlyViewed };
+
+}  // namespace lumetric

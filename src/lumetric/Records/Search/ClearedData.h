@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Search/ClearType.h"
+
+namespace lumetric {
+
+/// Which list of the search history the user emptied.
+struct ClearedData {
+  ClearType clearType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// How the user left a search.
+enum class SearchEndMethod { unknown, cancelButtonTap, searchFieldCleared, abandoned };
+
+}  // namespace lumetric

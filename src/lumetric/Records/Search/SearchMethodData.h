@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lumetric/Records/Search/SearchMethod.h"
+
+namespace lumetric {
+
+/// How a search came to be run.
+struct SearchMethodData {
+  SearchMethod searchMethod;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "lumetric/Records/Search/SearchResultsItemTypeData.h"
+
+namespace lumetric {
+
+/// All that one search found, in the host's order.
+struct SearchResultsData {
+  std::vector<SearchResultsItemTypeData> searchResultsSummary;
+};
+
+}  // namespace lumetric

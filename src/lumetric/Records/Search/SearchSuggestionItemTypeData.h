@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumetric/Records/Search/SuggestionType.h"
+
+namespace lumetric {
+
+/// One entry of `SearchSuggestionData`.
+struct SearchSuggestionItemTypeData {
+  std::string suggestionString;
+  std::int32_t suggestionPosition;
+  SuggestionType suggestionType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumetric/Records/Search/SelectedSuggestionType.h"
+
+namespace lumetric {
+
+/// The suggestion that the user took, and where it stood.
+struct SearchSuggestionSelectionData {
+  std::string selectedSuggestionString;
+  std::int32_t selectedSuggestionPosition;
+  SelectedSuggestionType selectedSuggestionType;
+};
+
+}  // namespace lumetric

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lumetric/Platform/Coding/Cases.h"
+
+namespace lumetric {
+
+/// Where an offered search suggestion came from.
+enum class SuggestionType {
+  unknown,
+  recent,
+  trending,
+  fetched,
+  suggestedTerm,
+  correctedTerm,
+  lastSearchBasedFetch
+};
+
+}  // namespace lumetric

@@ -1,0 +1,9 @@
+#pragma once
+
+// All that a host needs to instrument its views.
+#include "lumetric/Platform/UI/ViewOperations.h"
+#include "lumetric/Platform/UI/ViewTree.h"
+#include "lumetric/Views/AnalyticsVisibility.h"
+#include "lumetric/Views/DataViewModifier.h"
+#include "lumetric/Views/EnvironmentValues.h"
+#include "lumetric/Views/ExposureOperations.h"
