@@ -3,6 +3,7 @@
 #include "lumetric/Bridge/Conversion.h"
 #include "lumetric/Bridge/SessionBridges.h"
 #include "lumetric/Core/LMTracker.h"
+#include "lumetric/Core/Utilities.h"
 #include "lumetric/Events/Session/AppSessionEndEvent.h"
 #include "lumetric/Events/Session/AppSessionStartEvent.h"
 #include "lumetric/Platform/Base/Shielded.h"
@@ -17,16 +18,12 @@ OrientationData currentOrientation() {
   const ui::Size screen = application->screenBounds();
   const auto keyWindow = application->keyWindow();
   const ui::Size window = keyWindow ? keyWindow->bounds : screen;
-  const ui::Orientation orientation = application->deviceOrientation();
-  const bool isLandscape = orientation == ui::Orientation::landscapeLeft ||
-                           orientation == ui::Orientation::landscapeRight;
 
-  return {
-      .deviceOrientation = isLandscape ? DeviceOrientation::landscape : DeviceOrientation::portrait,
-      .screenHeight = saturate<std::int32_t>(screen.height),
-      .screenWidth = saturate<std::int32_t>(screen.width),
-      .windowHeight = saturate<std::int32_t>(window.height),
-      .windowWidth = saturate<std::int32_t>(window.width)};
+  return {.deviceOrientation = nativeValue(Utilities::deviceOrientationFromCurrentOrientation()),
+          .screenHeight = saturate<std::int32_t>(screen.height),
+          .screenWidth = saturate<std::int32_t>(screen.width),
+          .windowHeight = saturate<std::int32_t>(window.height),
+          .windowWidth = saturate<std::int32_t>(window.width)};
 }
 
 }  // namespace

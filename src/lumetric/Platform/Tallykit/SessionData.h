@@ -14,7 +14,8 @@ struct SessionData {
 };
 
 /// A push of session data. It replaces what the session holds under that key. With `onlyOnce`, the
-/// record goes with the session's next event instead of standing in the context.
+/// record goes with the session's next event instead of standing in the context; if it is
+/// also `unique` and the session has no further event, it waits for the next session.
 struct SessionPush {
   SessionPush(SessionData pushed,
               DataEventTraits pushTraits = {},

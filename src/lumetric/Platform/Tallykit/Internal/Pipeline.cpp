@@ -71,7 +71,7 @@ void Pipeline::endSession(Date endDate) {
   tellProcessors(&EventProcessorType::didLeaveGroup, SessionGroup::default_);
 
   session_.reset();
-  context_ = {};
+  context_.endSession();
   jitterOffset_ = configuration_.timestampJitter.drawOffset();
 }
 
@@ -98,7 +98,9 @@ bool Pipeline::validates(const ProcessEvent& event) const {
 }
 
 void Pipeline::process(ProcessEvent& event) {
-  event.sessionData = context_.takeOnlyOnce();
+  if (session_) {
+    event.sessionData = context_.takeOnlyOnce();
+  }
   tellProcessors(&EventProcessorType::process, event);
 }
 

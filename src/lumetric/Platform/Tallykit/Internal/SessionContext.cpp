@@ -19,7 +19,7 @@ void SessionContext::set(const SessionPush& push) {
     return;
   }
 
-  Entry entry{key, std::string(writer.text()), push.traits.onlyOnce};
+  Entry entry{key, std::string(writer.text()), push.traits};
   const auto held = std::find_if(
       entries_.begin(), entries_.end(), [&](const Entry& each) { return each.key == key; });
   if (held == entries_.end()) {
@@ -34,7 +34,7 @@ std::string SessionContext::standing() const {
 }
 
 std::string SessionContext::takeOnlyOnce() {
-  const auto isOnlyOnce = [](const Entry& entry) { return entry.onlyOnce; };
+  const auto isOnlyOnce = [](const Entry& entry) { return entry.traits.onlyOnce; };
   if (std::none_of(entries_.begin(), entries_.end(), isOnlyOnce)) {
     return {};
   }
@@ -43,11 +43,16 @@ std::string SessionContext::takeOnlyOnce() {
   return taken;
 }
 
+void SessionContext::endSession() {
+  std::erase_if(entries_,
+                [](const Entry& entry) { return !entry.traits.onlyOnce || !entry.traits.unique; });
+}
+
 std::string SessionContext::object(bool onlyOnce) const {
   coding::JSONWriter writer;
   writer.beginObject();
   for (const Entry& entry : entries_) {
-    if (entry.onlyOnce == onlyOnce) {
+    if (entry.traits.onlyOnce == onlyOnce) {
       writer.key(entry.key);
       writer.verbatim(entry.json);
     }

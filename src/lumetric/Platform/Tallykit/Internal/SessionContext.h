@@ -19,11 +19,14 @@ class SessionContext {
   /// Removes the `onlyOnce` records and returns their JSON object; empty if there are none.
   std::string takeOnlyOnce();
 
+  /// Keeps only the records that are both `onlyOnce` and `unique`, which no event has taken.
+  void endSession();
+
  private:
   struct Entry {
     std::string key;
     std::string json;
-    bool onlyOnce;
+    DataEventTraits traits;
   };
 
   [[nodiscard]] std::string object(bool onlyOnce) const;

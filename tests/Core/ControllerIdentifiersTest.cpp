@@ -1,0 +1,210 @@
+#include "Support/ControllerFixture.h"
+#include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
+
+namespace lumetric::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+PrivateData identity(const std::string& name) {
+  return {{kLMPrivateAnalyticsID, name},
+          {kLMPrivateUserSeed, name + "-user"},
+          {kLMPrivateContentSeed, name + "-content"}};
+}
+
+/// Reads at once and logs "Store: read", but answers only while its queue is not suspended.
+struct SlowStore final : shelfbase::SHBUserDataManager {
+  void userDatum(const std::string& key, Reply<std::string> completion) override {
+    const bool fails = key == unreadableKey.get();
+    answers.async([fails, value = values.get()[key], completion = std::move(completion)] {
+      completion(fails ? std::nullopt : std::optional(value),
+                 fails ? std::make_error_code(std::errc::io_error) : std::error_code());
+    });
+    Log("Store").info("read");
+  }
+
+  void setUserDataValue(const std::string& value,
+                        const std::string& key,
+                        WriteCompletion completion) override {
+    values.withLock([&](PrivateData& all) { all[key] = value; });
+    answers.async([completion = std::move(completion)] { completion({}); });
+  }
+
+  Guarded<PrivateData> values{identity("old")};
+  Guarded<std::string> unreadableKey;
+  SerialQueue answers{"store"};
+};
+
+class ControllerIdentifiers : public ControllerFixture {
+ protected:
+  ControllerIdentifiers() { launch(); }
+
+  void changeElsewhere(const PrivateData& values) {
+    store->values.set(values);
+    NotificationCenter::distributed().post(shelfbase::SHCCloudSecureUserDataManagerChanged);
+  }
+
+  /// Expects the next session, the pseudonyms and the host to go by what the store holds.
+  void expectTheStoredIdentity() {
+    const PrivateData stored = store->values.get();
+    EXPECT_EQ(contextOfASession()["userData"]["userID"], stored.at(kLMPrivateAnalyticsID));
+    EXPECT_EQ(host->userID(), stored.at(kLMPrivateAnalyticsID));
+    EXPECT_EQ(tracker()->contentUserID("b1"), obfuscateID("b1", stored.at(kLMPrivateUserSeed)));
+    EXPECT_EQ(tracker()->contentPrivateID("b1"),
+              obfuscateID("b1", stored.at(kLMPrivateContentSeed)));
+  }
+
+  std::size_t reads() { return log->lines("Store: read").size(); }
+
+  ScopedService<shelfbase::SHBUserDataManager, SlowStore> store;
+};
+
+TEST_F(ControllerIdentifiers, BlocksAndEventsWaitForTheOneFetch) {
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  for (const char* name : {"first", "second"}) {
+    controller->performAfterPrivateDataFetched([this, name] {
+      Log("Block").info("%s %d", Public{name}, controller->contentUserID("b1").has_value());
+    });
+  }
+  tracker()->submitAppSessionStartEvent();
+  controller->appendUserExperience("early_1");
+  EXPECT_FALSE(controller->contentPrivateID("b1"));
+  EXPECT_THAT(delivered(), IsEmpty());
+
+  store->answers.resume();
+  ASSERT_TRUE(log->waitFor("Block: ", 2));
+  EXPECT_THAT(log->lines("Block: "),
+              ElementsAre("info Block: first true", "info Block: second true"));
+  EXPECT_EQ(delivered().at(0).context["userData"]["userID"], "old");
+
+  endSession();
+  expectTheStoredIdentity();
+  EXPECT_EQ(reads(), 3);
+}
+
+TEST_F(ControllerIdentifiers, ASessionThatEndsBeforeTheAnswerStillHasItsUser) {
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  tracker()->submitAppSessionStartEvent();
+  session.reset();
+  EXPECT_FALSE(controller->waitForSessionEnd(Seconds(0.02)));
+
+  store->answers.resume();
+  endSession();
+  EXPECT_EQ(delivered().at(0).context["userData"]["userID"], "old");
+}
+
+TEST_F(ControllerIdentifiers, AStoreThatHangsCostsOnlyTheUserAndItsLateAnswerTakesNoReferral) {
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  tracker()->submitAppSessionStartEvent();
+  controller->performAfterPrivateDataFetched([] { Log("Block").info("ran"); });
+  endSession();
+  EXPECT_TRUE(log->waitFor("Block: ran"));
+  EXPECT_EQ(delivered().at(0).context["userData"]["userID"], "");
+
+  controller->setReferral(URL::parse("https://books.example/"), "mail");
+  store->answers.resume();
+  ASSERT_TRUE(log->waitFor("setUserID"));
+  tracker()->timeAppSessionEndEvent();
+  expectTheStoredIdentity();
+  EXPECT_TRUE(delivered().back().ownSessionData.contains("referralData"));
+}
+
+TEST_F(ControllerIdentifiers, AnIncompleteAnswerIsAskedAgainAndAnEmptySeedIsNoKey) {
+  store->unreadableKey.set(kLMPrivateUserSeed);
+  EXPECT_EQ(contextOfASession()["userData"]["userID"], "old");
+  controller->privateDataChanged({{kLMPrivateAnalyticsID, "odd"}, {kLMPrivateUserSeed, ""}});
+  ASSERT_TRUE(log->waitFor("setUserID", 2));
+  EXPECT_EQ(host->userID(), "odd");
+  EXPECT_FALSE(controller->contentUserID("b1"));
+
+  store->unreadableKey.set("");
+  expectTheStoredIdentity();
+}
+
+TEST_F(ControllerIdentifiers, AChangeBetweenSessionsIsTakenAtOnce) {
+  changeElsewhere(identity("new"));
+  ASSERT_TRUE(log->waitFor("setUserID"));
+  expectTheStoredIdentity();
+  EXPECT_EQ(reads(), 3);
+  EXPECT_THAT(log->lines("resetSession"), IsEmpty());
+}
+
+TEST_F(ControllerIdentifiers, AChangeDuringASessionWaitsForTheNext) {
+  startSession();
+  controller->privateDataChanged({});
+  controller->privateDataChanged(identity("old"));
+  changeElsewhere(identity("new"));
+  ASSERT_TRUE(log->waitFor("resetSession"));
+  endSession();
+  EXPECT_EQ(host->userID(), "old");
+  EXPECT_EQ(controller->contentUserID("b1"), obfuscateID("b1", "old-user"));
+
+  expectTheStoredIdentity();
+  EXPECT_THAT(log->lines("resetSession"), SizeIs(1));
+}
+
+TEST_F(ControllerIdentifiers, AResetIsReportedInTheRunningSessionOrElseOnceInTheNext) {
+  controller->resetPrivateData();
+  const auto written = resetPrivateData();
+  const auto fresh = host->userID();
+  ASSERT_TRUE(becomesReady(written));
+  EXPECT_EQ(store->values.get().at(kLMPrivateAnalyticsID), fresh);
+  EXPECT_THAT(processor->takeEvents(), IsEmpty());
+
+  expectTheStoredIdentity();
+  EXPECT_THAT(namesOf(processor->takeEvents()), ElementsAre("ResetPrivateIDsEvent"));
+
+  startSession();
+  ASSERT_TRUE(becomesReady(resetPrivateData()));
+  endSession();
+  const auto events = processor->takeEvents();
+  ASSERT_THAT(namesOf(events), ElementsAre("ResetPrivateIDsEvent"));
+  EXPECT_NE(events[0].sessionID, "");
+  EXPECT_EQ(reads(), 0);
+}
+
+TEST_F(ControllerIdentifiers, AResetWinsOverAFetchThatWasReadBeforeIt) {
+  // The missing seed is one that the fetch goes on to make and store.
+  store->values.withLock([](PrivateData& all) { all.erase(kLMPrivateUserSeed); });
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  ASSERT_TRUE(log->waitFor("Store: read", 3));
+  const auto written = resetPrivateData();
+  const auto fresh = host->userID();
+  store->answers.resume();
+  ASSERT_TRUE(becomesReady(written));
+  endSession();
+
+  EXPECT_EQ(processor->context()["userData"]["userID"], fresh.value());
+  expectTheStoredIdentity();
+}
+
+TEST_F(ControllerIdentifiers, AResetWinsOverAChangeThatWasReadBeforeIt) {
+  store->answers.suspend();
+  changeElsewhere(identity("new"));
+  ASSERT_TRUE(log->waitFor("Store: read", 3));
+  const auto written = resetPrivateData();
+  store->answers.resume();
+  ASSERT_TRUE(becomesReady(written));
+
+  expectTheStoredIdentity();
+  EXPECT_NE(host->userID(), "new");
+}
+
+TEST_F(ControllerIdentifiers, TheHostIsNotLeftWithAnIdentifierThatAResetOvertook) {
+  host->onCall = [this, isFirst = true](std::string_view call) mutable {
+    if (call == "willSetUserID" && std::exchange(isFirst, false)) {
+      controller->resetPrivateData();
+    }
+  };
+  contextOfASession();
+  EXPECT_NE(host->userID(), "old");
+}
+
+}  // namespace
+}  // namespace lumetric::test

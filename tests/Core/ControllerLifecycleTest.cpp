@@ -1,0 +1,173 @@
+#include <cmath>
+#include <thread>
+
+#include "Support/ControllerFixture.h"
+
+namespace lumetric::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class ControllerLifecycle : public ControllerFixture {
+ protected:
+  bool isInactive() { return controller->waitForSessionEnd(Seconds(0)); }
+};
+
+TEST_F(ControllerLifecycle, ASessionLastsWhileAnyAssertionIsHeld) {
+  std::thread::id willEndThread;
+  host->onCall = [&](std::string_view call) {
+    if (call == "willEnd") {
+      willEndThread = std::this_thread::get_id();
+    }
+  };
+  launch();
+  auto extension = tracker()->newSessionExtendingAssertion();
+  EXPECT_TRUE(isInactive());
+
+  session = tracker()->newSessionAssertion();
+  EXPECT_THAT(log->lines("Start"),
+              ElementsAre("info Lumetric.AnalyticsController: Session Start",
+                          "info Host: willStart",
+                          "info Host: didStart"));
+  session.reset();
+  EXPECT_FALSE(controller->waitForSessionEnd(Seconds(0.001)));
+  EXPECT_TRUE(tracker()->sessionStartTime());
+
+  log->clear();
+  extension.reset();
+  ASSERT_TRUE(log->waitFor("didEnd"));
+  EXPECT_THAT(log->lines("End"),
+              ElementsAre("info Lumetric.AnalyticsController: Session End",
+                          "info Host: willEnd",
+                          "info Host: didEnd"));
+  EXPECT_EQ(willEndThread, std::this_thread::get_id());
+  EXPECT_TRUE(isInactive());
+  EXPECT_FALSE(controller->sessionStartTime());
+  EXPECT_TRUE(log->waitFor("info Lumetric.AnalyticsController: Session flushed"));
+}
+
+TEST_F(ControllerLifecycle, AWaitWithoutARealLimitLastsUntilTheEndIsReported) {
+  launch();
+  startSession();
+  std::vector<std::future<bool>> waits;
+  for (const double timeout : {-1.0, std::nan(""), HUGE_VAL, 1e18}) {
+    waits.push_back(std::async(std::launch::async, [this, timeout] {
+      return controller->waitForSessionEnd(Seconds(timeout));
+    }));
+  }
+  EXPECT_TRUE(log->waitFor("waitForSessionEnd timeout is: ", waits.size()));
+  EXPECT_THAT(log->lines("timeout is: -1.0"), SizeIs(1));
+
+  session.reset();
+  for (auto& wait : waits) {
+    EXPECT_TRUE(wait.get());
+  }
+  EXPECT_THAT(log->lines("waitForSessionEnd took: "), SizeIs(waits.size()));
+}
+
+TEST_F(ControllerLifecycle, ALateEndReportLeavesTheNewerSessionAlone) {
+  launch();
+  startSession();
+  tallykit::AccessQueue::background().suspend();
+  session.reset();
+  session = controller->newSessionAssertion();
+  tallykit::AccessQueue::background().resume();
+
+  EXPECT_TRUE(log->waitFor("didEnd"));
+  EXPECT_TRUE(log->waitFor("Session flushed"));
+  EXPECT_FALSE(isInactive());
+}
+
+TEST_F(ControllerLifecycle, ASessionEndsAlsoWithoutASessionManager) {
+  startSession();
+  EXPECT_TRUE(controller->sessionStartTime());
+  endSession();
+  EXPECT_TRUE(log->waitFor("didEnd"));
+}
+
+TEST_F(ControllerLifecycle, TheDelegateMayWaitAndTakeAssertionsOnTheWorkQueue) {
+  int ends = 0;
+  std::promise<void> hostHasLetGo;
+  host->onCall = [&](std::string_view call) {
+    if (call == "didStart") {
+      EXPECT_FALSE(controller->newSessionAssertion() == nullptr);
+    } else if (call == "didEnd" && ++ends == 1) {
+      hostHasLetGo.get_future().wait();
+      controller->newSessionAssertion().reset();
+      session = controller->newSessionAssertion();
+    } else if (call == "didEnd") {
+      EXPECT_FALSE(controller->waitForSessionEnd(Seconds(-1)));
+    }
+  };
+  launch();
+  controller->newSessionAssertion().reset();
+  hostHasLetGo.set_value();
+
+  // The second session has ended, and its end has not been taken for the third's.
+  ASSERT_TRUE(log->waitFor("didEnd", 2));
+  EXPECT_TRUE(controller->sessionStartTime());
+  EXPECT_FALSE(isInactive());
+}
+
+TEST_F(ControllerLifecycle, TheDelegateMayReleaseTheControllerOnTheWorkQueue) {
+  std::promise<void> hostHasLetGo;
+  host->onCall = [&](std::string_view call) {
+    if (call == "didEnd") {
+      hostHasLetGo.get_future().wait();
+      controller.reset();
+    }
+  };
+  launch();
+  const std::weak_ptr<AnalyticsController> weak = controller;
+  auto assertion = controller->newSessionAssertion();
+
+  // The tracker is let go only when the controller has no work left.
+  const auto gone = std::make_shared<std::promise<void>>();
+  const auto released = gone->get_future();
+  controller->setApplicationTracker(
+      {tracker().get(), [gone, kept = tracker()](LMTracker*) { gone->set_value(); }});
+  assertion.reset();
+  hostHasLetGo.set_value();
+
+  EXPECT_TRUE(becomesReady(released));
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(ControllerLifecycle, ADelegateThatThrowsStopsNothing) {
+  host->onCall = [](std::string_view) { throw std::runtime_error("host"); };
+  launch();
+  EXPECT_NE(contextOfASession()["userData"]["userID"], "");
+  EXPECT_THAT(processor->calls(), SizeIs(3));
+}
+
+TEST_F(ControllerLifecycle, ReleasingAControllerRunsTheBlocksThatItHeldBack) {
+  const auto ran = std::make_shared<std::promise<void>>();
+  controller->performAfterPrivateDataFetched([ran] { ran->set_value(); });
+  controller.reset();
+  EXPECT_TRUE(becomesReady(ran->get_future()));
+}
+
+/// The parameter says whether the assertion is released before the controller.
+struct ReleasedController : ControllerFixture, testing::WithParamInterface<bool> {};
+
+TEST_P(ReleasedController, StillEndsItsSessionAndDeliversIt) {
+  launch();
+  session = controller->newSessionAssertion();
+  tracker()->submitAppSessionStartEvent();
+  tracker()->timeAppSessionEndEvent();
+  if (GetParam()) {
+    session.reset();
+  }
+  controller.reset();
+
+  ASSERT_TRUE(server.waitForEvents(2, patience));
+  auto events = delivered();
+  EXPECT_THAT(namesOf(events), ElementsAre("AppSessionStartEvent", "AppSessionEndEvent"));
+  EXPECT_TRUE(events.at(0).context.contains("userData"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReleasedController, testing::Bool());
+
+}  // namespace
+}  // namespace lumetric::test
