@@ -156,9 +156,8 @@ TEST_F(ControllerContext, TheStartMethodFollowsTheShortcutAndTheReferral) {
 
 TEST_F(ControllerContext, AReferralIsPushedOnceAndItsCampaignUntilTheSessionEnds) {
   startSession();
-  log->clear();
   controller->setReferral(link, "mail");
-  ASSERT_TRUE(log->waitFor("Pushed userData"));
+  ASSERT_TRUE(log->waitFor("Pushed referralData"));
   tracker()->submitAppSessionStartEvent();
   EXPECT_EQ(delivered().back().ownSessionData, linkJSON);
 
