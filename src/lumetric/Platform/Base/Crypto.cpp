@@ -9,6 +9,7 @@
 #include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/Saturate.h"
 #include "lumetric/Platform/Base/Shielded.h"
+#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric::crypto {
 namespace {
@@ -22,20 +23,25 @@ unsigned char* roomIn(std::string& text) {
   return reinterpret_cast<unsigned char*>(text.data());
 }
 
-/// Left to itself, OpenSSL frees its tables at exit, while the library's threads may still be
-/// using them.
-bool startOpenSSL() {
-  return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
-}
-
 class OpenSSLRandom final : public SecureRandom {
  public:
   bool fill(std::span<unsigned char> bytes) override {
-    return startOpenSSL() && RAND_priv_bytes(bytes.data(), saturate<int>(bytes.size())) == 1;
+    const bool isFilled =
+        startOpenSSL() && RAND_priv_bytes(bytes.data(), saturate<int>(bytes.size())) == 1;
+    // Or this thread's generator is freed when the thread ends, which may be while a host that
+    // started OpenSSL itself is exiting.
+    if (isLibraryThread()) {
+      OPENSSL_thread_stop();
+    }
+    return isFilled;
   }
 };
 
 }  // namespace
+
+bool startOpenSSL() {
+  return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+}
 
 services::Slot<SecureRandom>& SecureRandom::slot() {
   return services::slotWithDefault<SecureRandom, OpenSSLRandom>();

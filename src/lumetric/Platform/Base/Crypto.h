@@ -22,6 +22,10 @@ class SecureRandom {
   static services::Slot<SecureRandom>& slot();
 };
 
+/// Keeps OpenSSL from freeing its tables at exit, while the library's threads may still be using
+/// them. That works only before its first use, so whatever else uses it calls this first.
+bool startOpenSSL();
+
 /// Absent if the `SecureRandom` service fails.
 [[nodiscard]] std::optional<std::string> randomBytes(std::size_t count);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "lumetric/Platform/Base/Crypto.h"
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Shutdown.h"
@@ -151,6 +152,7 @@ class Client final : public UploadClient {
 }  // namespace
 
 void setUp() {
+  crypto::startOpenSSL();
   curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
