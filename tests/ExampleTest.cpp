@@ -28,7 +28,16 @@ TEST(Example, PrintsItsSessionAndLeavesTheHomeAlone) {
   const auto run = runExample({});
   EXPECT_EQ(run.status, 0);
   EXPECT_THAT(run.output,
-              testing::IsSupersetOf({"AppSessionStartEvent", "ReadEvent", "AppSessionEndEvent"}));
+              testing::IsSupersetOf({"AppSessionStartEvent",
+                                     "SearchEvent",
+                                     "ContentExposureEvent",
+                                     "ContentDetailsViewEvent",
+                                     "PurchaseSuccessEvent",
+                                     "ClickEvent",
+                                     "AddToCollectionEvent",
+                                     "ReadEvent",
+                                     "PlayEvent",
+                                     "AppSessionEndEvent"}));
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 

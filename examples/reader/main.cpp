@@ -13,6 +13,7 @@
 #include "Usage.h"
 #include "collector/Collector.h"
 #include <lumetric/Core/AppManager.h>
+#include <lumetric/Platform/Base/Log.h>
 
 namespace reader {
 namespace {
@@ -59,6 +60,7 @@ void runDemo(const Options& options) {
     return;
   }
 
+  Log::setLevel(LogLevel::error);  // The batches tell the rest.
   const collector::Collector server;
   runApplication(URL::parse(server.url()).value());
   if (!server.waitForEvents(1, 10s)) {

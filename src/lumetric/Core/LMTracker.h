@@ -76,8 +76,8 @@ class LMTracker final : public TrackerSessionOperationDelegate {
 
   /// Makes the event from the standing records. It fails if a required one is missing.
   template <tallykit::EventType Event>
-  void submit(tallykit::SubmitCompletion completion = {}) const {
-    tkTracker_.submit(tallykit::describe<Event>(), /*onlyIfTimed=*/false, std::move(completion));
+  void submit(const tallykit::SubmitCompletion& completion = {}) const {
+    tkTracker_.submit(tallykit::describe<Event>(), /*onlyIfTimed=*/false, completion);
   }
 
   // The app session's first and last events, and the records that they and others take. Each push

@@ -10,18 +10,6 @@ using namespace lumetric;
 void readABook(const LMTracker& application) {
   const auto tracker = application.chain("Reader");
 
-  const std::string id = "1234567";
-  const BridgedContentData book{
-      .contentID = id,
-      .contentType = BridgedContentType::book,
-      .contentPrivateID = tracker->contentPrivateID(id).value_or(""),
-      .contentUserID = tracker->contentUserID(id).value_or(""),
-      .contentAcquisitionType = BridgedContentAcquisitionType::storeBought,
-      .contentSubType = std::nullopt,
-      .contentLength = 312,
-      .supplementalContentCount = std::nullopt,
-      .seriesType = BridgedSeriesType::nonSeries,
-      .productionType = BridgedProductionType::unknown};
   const BridgedReadingSessionData progress{.percentCompletionStart = 12.5,
                                            .percentCompletionEnd = 19,
                                            .isFreeSample = false,
@@ -38,7 +26,7 @@ void readABook(const LMTracker& application) {
 
   EventReporter::shared().emitReadEvent(*tracker,
                                         progress,
-                                        book,
+                                        title(*tracker, bookID),
                                         settings,
                                         /*upSellData=*/std::nullopt,
                                         /*contentSettingsData=*/std::nullopt,
