@@ -136,6 +136,24 @@ TEST_F(ViewTreeTest, AnActionMayUpdateOrDestroyItsTree) {
   EXPECT_THAT(takeNotes(), ElementsAre("+second", "-second"));
 }
 
+TEST_F(ViewTreeTest, ALayoutThatFollowsItsOwnGeometrySettles) {
+  struct Layout final : ViewModifier {
+    void update(std::function<void()> theAction) { action = std::move(theAction); }
+    void onGeometryChange(const Geometry& /*geometry*/) override { action(); }
+    std::function<void()> action;
+  };
+  int passes = 0;
+  const auto layOut = [&] {
+    if (++passes < 100) {
+      tree.root()["cell"].setFrame({{0, 0}, {50, 50}});
+      tree.root().setScrollOffset({0, 10});
+    }
+  };
+  tree.update(View::scrolling("page", {View("cell")}) | modifier<Layout>(layOut));
+  EXPECT_EQ(passes, 2);
+  tree.clear();
+}
+
 TEST_F(ViewTreeTest, HostCodeThatThrowsStopsNothingElse) {
   const auto fail = [](auto&) { throw std::runtime_error("host"); };
   tree.update(noted("cell") | onAppear(fail) | transformEnvironment(trail, fail) | appending("1"));

@@ -25,8 +25,13 @@ void ViewHandle::setScrollOffset(Point offset) const {
 void ViewHandle::move(const std::function<void(ViewNode&)>& change) const {
   const auto graph = graph_.lock();
   const auto node = node_.lock();
-  if (graph && node) {
-    change(*node);
+  if (!graph || !node) {
+    return;
+  }
+  const std::pair before(node->frame, node->scrollOffset);
+  change(*node);
+  // Or a modifier that lays out whenever it hears of its geometry would keep the tree busy forever.
+  if (before != std::pair(node->frame, node->scrollOffset)) {
     graph->didMove(*node);
   }
 }
