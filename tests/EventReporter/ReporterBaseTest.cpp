@@ -75,6 +75,23 @@ TEST_F(ReporterBase, AnAssetGivesItsTypeAndOwnership) {
   EXPECT_EQ(content().contentAcquisitionType, ContentAcquisitionType::unknown);
 }
 
+TEST_F(ReporterBase, AnAssetIsAskedForItsOwnershipFirst) {
+  struct Asset final : LMAssetPropertyProvider {
+    bool isOwned() const override { return note("owned "); }
+    bool isStoreAsset() const override { return note("store "); }
+    std::optional<std::string> assetID() const override { return note("id ") ? "b1" : ""; }
+    std::int64_t assetType() const override { return note("type") ? 1 : 0; }
+    bool note(const char* question) const {
+      asked += question;
+      return true;
+    }
+    mutable std::string asked;
+  } asset;
+
+  EXPECT_TRUE(reporter.makeContentDataFromAsset(*tracker, asset));
+  EXPECT_EQ(asset.asked, "owned store id type");
+}
+
 TEST_F(ReporterBase, SeriesTypesComeFromTheLibraryProvider) {
   const auto code = [&](const char* contentID) {
     return runtime::send(runtime::unowned(reporter), "seriesTypeForContentID:", {contentID}).value;

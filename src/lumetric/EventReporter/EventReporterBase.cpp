@@ -89,6 +89,7 @@ ContentData EventReporterBase::makeContentData(const LMTracker& tracker, Content
 std::optional<ContentData> EventReporterBase::makeContentDataFromAsset(
     const LMTracker& tracker, const LMAssetPropertyProvider& asset) {
   return shielded("an asset", [&]() -> std::optional<ContentData> {
+    const ContentAcquisitionType acquisition = acquisitionType(asset);
     const std::optional<std::string> assetID = asset.assetID();
     if (!assetID) {
       return std::nullopt;
@@ -96,7 +97,7 @@ std::optional<ContentData> EventReporterBase::makeContentDataFromAsset(
     return makeContentData(tracker,
                            {.contentID = *assetID,
                             .contentType = contentTypeFromAssetCode(asset.assetType()),
-                            .contentAcquisitionType = acquisitionType(asset),
+                            .contentAcquisitionType = acquisition,
                             .productionType = ProductionType::unknown});
   });
 }
