@@ -38,7 +38,7 @@ class StackRecord {
                                              const SizeProviding& provider) const {
     tallykit::AnyRecord updated = record_;
     if (needsSize()) {
-      shielded("A size provider", [&] { updated = update_(*this, identifier, provider); });
+      shielded("a size provider", [&] { updated = update_(*this, identifier, provider); });
     }
     return updated;
   }

@@ -63,7 +63,7 @@ class PassthroughSubject {
     const auto subscribers = *publisher_.subscribers_;  // A subscriber may add to the list.
     for (const auto& each : subscribers) {
       if (const auto subscriber = each.lock()) {
-        shielded("A subscriber", [&] { (*subscriber)(value); });
+        shielded("a subscriber", [&] { (*subscriber)(value); });
       }
     }
   }

@@ -13,7 +13,7 @@ void ViewGraph::update(std::vector<View> content) {
 
 void ViewGraph::batch(const std::function<void()>& changes) {
   ++openBatches_;
-  shielded("A batch of view changes", changes);
+  shielded("a batch of view changes", changes);
   --openBatches_;
   settle();
 }

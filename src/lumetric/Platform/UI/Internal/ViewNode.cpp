@@ -9,7 +9,7 @@
 namespace lumetric::ui {
 namespace {
 
-constexpr std::string_view culprit = "A view modifier";
+constexpr std::string_view culprit = "a view modifier";
 
 bool isOfType(const ViewModifier& modifier, const std::type_info& type) {
   return typeid(modifier) == type;
@@ -72,7 +72,7 @@ void ViewNode::evaluate(const View& view,
   for (std::size_t index = view.layers_.size(); index-- > 0;) {
     const ViewOperation::Layer& layer = view.layers_[index];
     if (const auto* transform = std::get_if<ViewOperation::Transform>(&layer)) {
-      shielded("An environment transform", [&] { (*transform)(environment_); });
+      shielded("an environment transform", [&] { (*transform)(environment_); });
     } else if (const auto* description = std::get_if<ViewOperation::Modifier>(&layer)) {
       auto& modifier = modifiers_[index];
       if (index < former.size() && former[index] && isOfType(*former[index], *description->type)) {
