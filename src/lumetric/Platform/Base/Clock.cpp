@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Shielded.h"
 #include "lumetric/Platform/Base/Thread.h"
@@ -67,8 +68,7 @@ class SystemClock final : public Clock {
 }  // namespace
 
 services::Slot<Clock>& Clock::slot() {
-  static Immortal<services::Slot<Clock>> slot(services::make<Clock, SystemClock>);
-  return *slot;
+  return services::slotWithDefault<Clock, SystemClock>();
 }
 
 Date currentTime() {

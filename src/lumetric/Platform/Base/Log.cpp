@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lumetric/BuildSettings.h"
-#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Coding/Cases.h"
 
 namespace lumetric {
@@ -56,8 +56,7 @@ std::string fillIn(std::string_view format, std::initializer_list<LogArgument> a
 }  // namespace
 
 services::Slot<LogSink>& LogSink::slot() {
-  static Immortal<services::Slot<LogSink>> slot(services::make<LogSink, StandardErrorSink>);
-  return *slot;
+  return services::slotWithDefault<LogSink, StandardErrorSink>();
 }
 
 void Log::setLevel(LogLevel level) {

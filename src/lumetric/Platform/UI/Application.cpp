@@ -1,12 +1,11 @@
 #include "lumetric/Platform/UI/Application.h"
 
-#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/DefaultService.h"
 
 namespace lumetric::ui {
 
 services::Slot<Application>& Application::slot() {
-  static Immortal<services::Slot<Application>> slot(services::make<Application, Application>);
-  return *slot;
+  return services::slotWithDefault<Application>();
 }
 
 }  // namespace lumetric::ui

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/Services/Stewardry/SWProfileConnection.h"
 
-#include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric::stewardry {
@@ -14,9 +14,7 @@ class NothingPermitted final : public SWProfileConnection {
 }  // namespace
 
 services::Slot<SWProfileConnection>& SWProfileConnection::slot() {
-  static Immortal<services::Slot<SWProfileConnection>> slot(
-      services::make<SWProfileConnection, NothingPermitted>);
-  return *slot;
+  return services::slotWithDefault<SWProfileConnection, NothingPermitted>();
 }
 
 bool isDiagnosticSubmissionAllowed() {
