@@ -25,8 +25,15 @@ TEST_F(EngageEmit, AnExitLinkLosesItsUserAndPasswordAndNothingElse) {
                  .records = {{"externalLinkData", {{"externalUrl", sent}}}}},
                 {[&] { reporter.emitExitLinkTapEvent(*tracker, url); },
                  [&] {
-                   send("emitExitLinkTapEventWithTracker:url:", {tracker, toValue(url)});
+                   send("emitExitLinkTapEventWithTracker:url:", {tracker, url.absoluteString()});
                  }});
+  }
+}
+
+TEST_F(EngageEmit, AnExitLinkThatIsNoAddressIsNotSent) {
+  // Nothing says where the password of the last one ends.
+  for (const Value& address : Array{nullptr, "terms", "https://ann:sec/ret@example.org/"}) {
+    expectNothingFrom({[&] { send("emitExitLinkTapEventWithTracker:url:", {tracker, address}); }});
   }
 }
 

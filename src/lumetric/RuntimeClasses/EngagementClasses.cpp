@@ -3,6 +3,18 @@
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
+namespace {
+
+/// An address travels as its text, since a caller by name has no way to make a `URL`.
+void emitExitLinkTap(EventReporter& reporter,
+                     const LMTracker& tracker,
+                     const std::string& address) {
+  if (const std::optional<URL> url = URL::parse(address)) {
+    reporter.emitExitLinkTapEvent(tracker, *url);
+  }
+}
+
+}  // namespace
 
 void registerEngagementClasses(runtime::Registry& registry) {
   registry.add<BridgedNotificationEngagementData>("LMNotificationEngagementData")
@@ -15,7 +27,7 @@ void registerEngagementClasses(runtime::Registry& registry) {
       .method("emitShareEventWithTracker:propertyProvider:", &EventReporter::emitShareEvent)
       .method("emitNotificationEngagementEventWithTracker:engagementData:notificationData:",
               &EventReporter::emitNotificationEngagementEvent)
-      .method("emitExitLinkTapEventWithTracker:url:", &EventReporter::emitExitLinkTapEvent)
+      .method("emitExitLinkTapEventWithTracker:url:", emitExitLinkTap)
       // Despite its name, `startDate:` takes the action performed, a string.
       .method(
           "emitUnifiedMessageActionEventWithTracker:startDate:messageType:messageIdentifier:"
