@@ -1,5 +1,6 @@
 #include <duktape.h>
 
+#include "Support/ControllerFixture.h"
 #include "Support/TrackerFixture.h"
 #include "lumetric/Duktape.h"
 #include "lumetric/Records/PageData.h"
@@ -13,14 +14,7 @@ using testing::SizeIs;
 
 constexpr std::int64_t start = TestClock::startMilliseconds;
 
-class Script : public TrackerFixture {
- protected:
-  Script() {
-    EXPECT_TRUE(duktape::expose(heap.get(), "tracker", tracker));
-    run("var start = " + std::to_string(start) + R"(;
-        var page = {pageData: {type: 'PageData', required: true}};)");
-  }
-
+struct ScriptHeap {
   /// The script's result as text. It must not throw.
   std::string run(const std::string& source) {
     const bool threw = duk_peval_string(heap.get(), source.c_str()) != 0;
@@ -32,6 +26,15 @@ class Script : public TrackerFixture {
 
   std::unique_ptr<duk_context, void (*)(duk_context*)> heap{duk_create_heap_default(),
                                                             duk_destroy_heap};
+};
+
+class Script : public TrackerFixture, public ScriptHeap {
+ protected:
+  Script() {
+    EXPECT_TRUE(duktape::expose(heap.get(), "tracker", tracker));
+    run("var start = " + std::to_string(start) + R"(;
+        var page = {pageData: {type: 'PageData', required: true}};)");
+  }
 };
 
 TEST_F(Script, PushesTimesAndSubmits) {
@@ -158,6 +161,25 @@ TEST_F(Script, TricksCannotCrashTheHost) {
 
   heap.reset();
   EXPECT_EQ(tracker.use_count(), 1);
+}
+
+struct ScriptedController : ControllerFixture, ScriptHeap {};
+
+TEST_F(ScriptedController, GivesItsTrackerOnceStartedAndTakesUserExperiences) {
+  ASSERT_TRUE(duktape::expose(heap.get(), "analytics", controller));
+  EXPECT_EQ(run("Object.getOwnPropertyNames(analytics).sort().join()"),
+            "appendUserExperience,applicationTracker");
+  EXPECT_EQ(run("analytics.applicationTracker"), "undefined");
+
+  launch();
+  run("analytics.appendUserExperience('tour_2'); analytics.appendUserExperience(null);");
+  startSession();
+  run("analytics.applicationTracker.submitRawEvent('FromScript', {});");
+  endSession();
+
+  DeliveredEvent event = delivered().at(0);
+  EXPECT_EQ(event.name, "FromScript");
+  EXPECT_EQ(event.context["userData"]["userExperience"], JSON::array({"tour_2", ""}));
 }
 
 }  // namespace
