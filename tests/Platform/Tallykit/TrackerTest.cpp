@@ -237,6 +237,13 @@ TEST_F(GracefulAndJittered, EachSessionShiftsAllItsTimesByOneOffset) {
   EXPECT_GT(offsets.size(), 10);
 }
 
+TEST_F(GracefulAndJittered, ADateInARawRecordIsShiftedToo) {
+  tracker->pushRawDataEvent("SeenData", {{"at", TestClock::start}});
+  tracker->submitRawEvent("E", {{"seenData", {{"type", "SeenData"}}}});
+  const JSON data = onlyEvent().data;
+  EXPECT_EQ(data["seenData"]["at"], data["eventData"]["timestamp"]);
+}
+
 TEST_F(GracefulAndJittered, OutsideASessionAnEventHasAnEmptySessionID) {
   endSession();
   tracker->submit<StayEvent>();

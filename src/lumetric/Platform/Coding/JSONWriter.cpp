@@ -156,7 +156,7 @@ void JSONWriter::value(const Value& value) {
         return real(number->doubleValue());
     }
   } else if (const auto* date = value.as<Date>()) {
-    integer(millisecondsSince1970(*date));
+    integer(millisecondsSince1970(*date) + dateShift_);
   } else if (const auto* elements = value.as<Array>()) {
     beginArray();
     for (const Value& element : *elements) {

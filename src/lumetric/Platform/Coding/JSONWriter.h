@@ -41,6 +41,9 @@ class JSONWriter {
   /// A date is written as its milliseconds since 1970; an object throws.
   void value(const Value& value);
 
+  /// From now on, `milliseconds` are added to each date that is written.
+  void shiftDates(std::int64_t milliseconds) { dateShift_ = milliseconds; }
+
   /// A value that is JSON text already.
   void verbatim(std::string_view json);
 
@@ -75,6 +78,7 @@ class JSONWriter {
   std::string buffer_;  // Kept longer than the text, which is its first size_ bytes.
   std::size_t size_ = 0;
   std::vector<Container> open_;
+  std::int64_t dateShift_ = 0;
 };
 
 }  // namespace lumetric::coding

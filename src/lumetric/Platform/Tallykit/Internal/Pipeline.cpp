@@ -92,6 +92,12 @@ EventStamp Pipeline::stamp(Date now, std::optional<Date> startTime) const {
   return stamp;
 }
 
+coding::JSONWriter& Pipeline::writer() {
+  // A true date in a script's record would give the session's offset away.
+  writer_.shiftDates(jitterOffset_.count());
+  return writer_;
+}
+
 bool Pipeline::validates(const ProcessEvent& event) const {
   const auto& provider = configuration_.privacyValidationProvider;
   return !provider || shielded("privacy validation", [&] { return provider->allows(event); });

@@ -35,7 +35,7 @@ class Pipeline {
   [[nodiscard]] bool acceptsEvents() const;
   [[nodiscard]] EventStamp stamp(Date now, std::optional<Date> startTime) const;
   [[nodiscard]] std::string sessionID() const { return session_ ? session_->identifier : ""; }
-  [[nodiscard]] coding::JSONWriter& writer() { return writer_; }
+  [[nodiscard]] coding::JSONWriter& writer();
   [[nodiscard]] bool validates(const ProcessEvent& event) const;
   void process(ProcessEvent& event);
 
