@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "lumetric/Core/LMTracker.h"
 #include "lumetric/Platform/Base/Completion.h"
@@ -62,6 +64,20 @@ void emit(const LMTracker& tracker, Completion completion, Recipe recipe) {
 template <tallykit::EventType Event>
 void emitTimedEventWithoutData(const LMTracker& tracker, Date startTime) {
   emit<Event>(tracker, [=](Emission& event) { event.startedAt(startTime); });
+}
+
+/// One `Item` for each content, with the pseudonyms that the tracker's delegate gives it.
+template <class Item>
+std::vector<Item> withPseudonyms(const LMTracker& tracker,
+                                 const std::vector<std::string>& contentIDs) {
+  std::vector<Item> items;
+  items.reserve(contentIDs.size());
+  for (const std::string& contentID : contentIDs) {
+    items.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
+                     .contentUserID = tracker.contentUserID(contentID).value_or(""),
+                     .contentID = contentID});
+  }
+  return items;
 }
 
 }  // namespace lumetric

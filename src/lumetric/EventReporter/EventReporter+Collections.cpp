@@ -14,18 +14,6 @@
 namespace lumetric {
 namespace {
 
-std::vector<LibraryEditActionData> editSummary(const LMTracker& tracker,
-                                               const std::vector<std::string>& contentIDs) {
-  std::vector<LibraryEditActionData> summary;
-  summary.reserve(contentIDs.size());
-  for (const std::string& contentID : contentIDs) {
-    summary.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
-                       .contentUserID = tracker.contentUserID(contentID).value_or(""),
-                       .contentID = contentID});
-  }
-  return summary;
-}
-
 /// A title enters or leaves a collection.
 template <class Event>
 void emitMembershipChange(const LMTracker& tracker,
@@ -64,7 +52,7 @@ void CollectionsEmits::emitLibraryDataEditEvent(const std::shared_ptr<LMTracker>
   }
   emit<LibraryDataEditEvent>(*resolved, [=](Emission& event) {
     event.push(LibraryEditData{
-        .editSummary = editSummary(*resolved, contentIDs),
+        .editSummary = withPseudonyms<LibraryEditActionData>(*resolved, contentIDs),
         .editActionType = nativeValue(actionType),
         .editActionResult = result ? EditActionResult::success : EditActionResult::cancel});
   });
@@ -84,45 +72,6 @@ void CollectionsEmits::emitAddToCollectionEvent(const std::shared_ptr<LMTracker>
   emitAddToCollectionEvent(tracker, collectionID, contentData.nativeValue());
 }
 
-void CollectionsEmits::emitAddToCollectionEvent(
-    const std::shared_ptr<LMTracker>& tracker,
-    const std::string& collectionID,
-    const std::string& contentID,
-    ContentAcquisitionType contentAcquisitionType,
-    ContentType contentType,
-    std::optional<std::int32_t> supplementalContentCount,
-    std::optional<SeriesType> seriesType,
-    ProductionType productionType) {
-  if (const auto resolved = orFallback(tracker)) {
-    const ContentFields fields{contentID,
-                               contentType,
-                               contentAcquisitionType,
-                               supplementalContentCount,
-                               seriesType,
-                               productionType};
-    emitAddToCollectionEvent(tracker, collectionID, makeContentData(*resolved, fields));
-  }
-}
-
-void CollectionsEmits::emitAddToCollectionEvent(
-    const std::shared_ptr<LMTracker>& tracker,
-    const std::string& collectionID,
-    const std::string& contentID,
-    BridgedContentAcquisitionType contentAcquisitionType,
-    BridgedContentType contentType,
-    std::optional<Number> supplementalContentCount,
-    BridgedSeriesType seriesType,
-    BridgedProductionType productionType) {
-  emitAddToCollectionEvent(tracker,
-                           collectionID,
-                           contentID,
-                           nativeValue(contentAcquisitionType),
-                           nativeValue(contentType),
-                           toNative<std::optional<std::int32_t>>(supplementalContentCount),
-                           nativeValue(seriesType),
-                           nativeValue(productionType));
-}
-
 void CollectionsEmits::emitRemoveFromCollectionEvent(const std::shared_ptr<LMTracker>& tracker,
                                                      const std::string& collectionID,
                                                      const ContentData& contentData) {
@@ -135,45 +84,6 @@ void CollectionsEmits::emitRemoveFromCollectionEvent(const std::shared_ptr<LMTra
                                                      const std::string& collectionID,
                                                      const BridgedContentData& contentData) {
   emitRemoveFromCollectionEvent(tracker, collectionID, contentData.nativeValue());
-}
-
-void CollectionsEmits::emitRemoveFromCollectionEvent(
-    const std::shared_ptr<LMTracker>& tracker,
-    const std::string& collectionID,
-    const std::string& contentID,
-    ContentAcquisitionType contentAcquisitionType,
-    ContentType contentType,
-    std::optional<std::int32_t> supplementalContentCount,
-    std::optional<SeriesType> seriesType,
-    ProductionType productionType) {
-  if (const auto resolved = orFallback(tracker)) {
-    const ContentFields fields{contentID,
-                               contentType,
-                               contentAcquisitionType,
-                               supplementalContentCount,
-                               seriesType,
-                               productionType};
-    emitRemoveFromCollectionEvent(tracker, collectionID, makeContentData(*resolved, fields));
-  }
-}
-
-void CollectionsEmits::emitRemoveFromCollectionEvent(
-    const std::shared_ptr<LMTracker>& tracker,
-    const std::string& collectionID,
-    const std::string& contentID,
-    BridgedContentAcquisitionType contentAcquisitionType,
-    BridgedContentType contentType,
-    std::optional<Number> supplementalContentCount,
-    BridgedSeriesType seriesType,
-    BridgedProductionType productionType) {
-  emitRemoveFromCollectionEvent(tracker,
-                                collectionID,
-                                contentID,
-                                nativeValue(contentAcquisitionType),
-                                nativeValue(contentType),
-                                toNative<std::optional<std::int32_t>>(supplementalContentCount),
-                                nativeValue(seriesType),
-                                nativeValue(productionType));
 }
 
 void CollectionsEmits::emitCollectionAddEvent(const std::shared_ptr<LMTracker>& tracker,
@@ -209,46 +119,6 @@ void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tr
 void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
                                             const BridgedContentData& contentData) {
   emitWantListAddEvent(tracker, contentData.nativeValue());
-}
-
-void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
-                                            const std::string& contentID,
-                                            ContentAcquisitionType contentAcquisitionType,
-                                            ContentType contentType,
-                                            std::optional<std::int32_t> supplementalContentCount,
-                                            std::optional<SeriesType> seriesType,
-                                            ProductionType productionType) {
-  const auto resolved = orFallback(tracker);
-  if (!resolved) {
-    return;
-  }
-  const ContentData contentData =
-      makeContentData(*resolved,
-                      {.contentID = contentID,
-                       .contentType = contentType,
-                       .contentAcquisitionType = contentAcquisitionType,
-                       .supplementalContentCount = supplementalContentCount,
-                       .seriesType = seriesType,
-                       .productionType = productionType});
-
-  // The caller's tracker is passed on, not the resolved one, so a fallback is looked up once more.
-  emitWantListAddEvent(tracker, contentData);
-}
-
-void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
-                                            const std::string& contentID,
-                                            BridgedContentAcquisitionType contentAcquisitionType,
-                                            BridgedContentType contentType,
-                                            std::optional<Number> supplementalContentCount,
-                                            BridgedSeriesType seriesType,
-                                            BridgedProductionType productionType) {
-  emitWantListAddEvent(tracker,
-                       contentID,
-                       nativeValue(contentAcquisitionType),
-                       nativeValue(contentType),
-                       toNative<std::optional<std::int32_t>>(supplementalContentCount),
-                       nativeValue(seriesType),
-                       nativeValue(productionType));
 }
 
 void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
@@ -299,50 +169,6 @@ void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>&
                                                const std::optional<BridgedMarkedData>& markedData) {
   emitMarkAsFinishedEvent(
       tracker, contentData.nativeValue(), toNative<std::optional<MarkedData>>(markedData));
-}
-
-void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
-                                               const std::string& contentID,
-                                               ContentAcquisitionType contentAcquisitionType,
-                                               ContentType contentType,
-                                               std::optional<std::int32_t> supplementalContentCount,
-                                               std::optional<SeriesType> seriesType,
-                                               ProductionType productionType,
-                                               std::optional<bool> isFinishedDateSet) {
-  const auto resolved = orFallback(tracker);
-  if (!resolved) {
-    return;
-  }
-  const ContentData contentData =
-      makeContentData(*resolved,
-                      {.contentID = contentID,
-                       .contentType = contentType,
-                       .contentAcquisitionType = contentAcquisitionType,
-                       .supplementalContentCount = supplementalContentCount,
-                       .seriesType = seriesType,
-                       .productionType = productionType});
-  std::optional<MarkedData> markedData;
-  if (isFinishedDateSet.has_value()) {
-    markedData = MarkedData{isFinishedDateSet};
-  }
-  emitMarkAsFinishedEvent(resolved, contentData, markedData);
-}
-
-void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>& tracker,
-                                               const std::string& contentID,
-                                               BridgedContentAcquisitionType contentAcquisitionType,
-                                               BridgedContentType contentType,
-                                               std::optional<Number> supplementalContentCount,
-                                               BridgedSeriesType seriesType,
-                                               BridgedProductionType productionType) {
-  emitMarkAsFinishedEvent(tracker,
-                          contentID,
-                          nativeValue(contentAcquisitionType),
-                          nativeValue(contentType),
-                          toNative<std::optional<std::int32_t>>(supplementalContentCount),
-                          nativeValue(seriesType),
-                          nativeValue(productionType),
-                          /*isFinishedDateSet=*/std::nullopt);
 }
 
 }  // namespace lumetric

@@ -19,18 +19,6 @@
 namespace lumetric {
 namespace {
 
-std::vector<DragDropItemData> makeDragDropItems(const std::vector<std::string>& contentIDs,
-                                                const LMTracker& tracker) {
-  std::vector<DragDropItemData> items;
-  items.reserve(contentIDs.size());
-  for (const std::string& contentID : contentIDs) {
-    items.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
-                     .contentUserID = tracker.contentUserID(contentID).value_or(""),
-                     .contentID = contentID});
-  }
-  return items;
-}
-
 bool isInBackgroundScene(const ui::ViewController& viewController) {
   const auto view = shielded("a view controller", [&] { return viewController.viewIfLoaded(); });
   const auto window = view ? view->window.lock() : nullptr;
@@ -156,7 +144,7 @@ void EventReporter::emitDragDropEvent(const std::vector<std::string>& contentIDs
   }
   // A drop can hold a whole library, so its pseudonyms are derived off the main thread.
   emit<DragDropEvent>(*tracker, [=](Emission& event) {
-    event.push(DragDropData{makeDragDropItems(contentIDs, *tracker)});
+    event.push(DragDropData{withPseudonyms<DragDropItemData>(*tracker, contentIDs)});
   });
 }
 
