@@ -83,6 +83,22 @@ TEST_F(Tracker, PushingFromATransactionDoesNotDeadlockWithAFullQueue) {
   EXPECT_TRUE(becomesReady(pushed));
 }
 
+TEST_F(Tracker, OneReleasedJustAfterASessionsEndStillSubmitsItsTimedEvent) {
+  auto screen = tracker->chain("Closing");
+  screen->time<PlaceEvent>();
+  settle();
+
+  tallykit::AccessQueue::background().suspend();
+  endSession();
+  screen.reset();
+  tallykit::AccessQueue::background().resume();
+  EXPECT_EQ(onlyEvent().name, "PlaceEvent");
+
+  startSession("S2");
+  endSession();
+  EXPECT_THAT(events(), testing::IsEmpty());
+}
+
 TEST_F(Tracker, SessionOperationsAreTheDelegatesOrAbsent) {
   delegate->startTime = TestClock::start;
   int runs = 0;

@@ -24,6 +24,10 @@ LMTracker::LMTracker(tallykit::Tracker tracker, std::weak_ptr<Delegate> sessionO
     : tkTracker_(std::move(tracker)),
       sessionOperationDelegate_(std::move(sessionOperationDelegate)) {}
 
+LMTracker::~LMTracker() {
+  tkTracker_.accessQueue().async([releasedLast = tkTracker_] {});
+}
+
 std::shared_ptr<LMTracker> LMTracker::mock() {
   using enum tallykit::FlushEvent;
   const tallykit::SessionManager manager(

@@ -38,6 +38,10 @@ class LMTracker final : public TrackerSessionOperationDelegate {
   LMTracker(tallykit::Tracker tracker,
             std::weak_ptr<TrackerSessionOperationDelegate> sessionOperationDelegate);
 
+  /// Takes effect in call order too: a session that was ended before still gets this tracker's
+  /// timed events.
+  ~LMTracker() override;
+
   /// A new tracker that belongs to no controller and sends nothing, for previews and tests.
   [[nodiscard]] static std::shared_ptr<LMTracker> mock();
 
