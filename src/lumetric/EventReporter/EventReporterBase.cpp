@@ -71,7 +71,8 @@ BridgedSeriesType EventReporterBase::bridgedSeriesType(const std::string& conten
   return bridgedValue<BridgedSeriesType>(knownSeriesType(contentID).value_or(SeriesType::unknown));
 }
 
-ContentData EventReporterBase::makeContentData(const LMTracker& tracker, ContentFields fields) {
+ContentData EventReporterBase::makeContentData(const LMTracker& tracker,
+                                               const ContentFields& fields) {
   const std::optional<std::int32_t> length = contentLength(fields.contentID);
   return {.contentID = fields.contentID,
           .contentType = fields.contentType,
@@ -110,7 +111,7 @@ EventReporterBase::PendingContentData EventReporterBase::makeContentDataLater(
       complete.seriesType =
           shielded("a reporter's subclass", [&] { return seriesType(fields.contentID); });
     }
-    return makeContentData(*pseudonyms, std::move(complete));
+    return makeContentData(*pseudonyms, complete);
   };
   if (auto keptAlive = weak_from_this().lock()) {
     return [keptAlive = std::move(keptAlive), make = std::move(make)] { return make(); };

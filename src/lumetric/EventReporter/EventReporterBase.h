@@ -46,7 +46,7 @@ class EventReporterBase : public virtual Object,
 
   /// Completes `fields` with the length that a data provider gives, and with the pseudonyms of the
   /// tracker's delegate, which are empty if it gives none.
-  [[nodiscard]] ContentData makeContentData(const LMTracker& tracker, ContentFields fields);
+  [[nodiscard]] ContentData makeContentData(const LMTracker& tracker, const ContentFields& fields);
 
   /// The same for an asset; absent if it has no identifier.
   [[nodiscard]] std::optional<ContentData> makeContentDataFromAsset(
