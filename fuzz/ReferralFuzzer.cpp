@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "lumetric/Core/Referral.h"
+#include "lumetric/Core/Internal/Referral.h"
 #include "lumetric/Platform/Coding/Decode.h"
 #include "lumetric/Platform/Coding/Encode.h"
 

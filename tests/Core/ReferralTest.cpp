@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "lumetric/Core/Referral.h"
+#include "lumetric/Core/Internal/Referral.h"
 #include "lumetric/Platform/Coding/Encode.h"
 
 namespace lumetric::test {

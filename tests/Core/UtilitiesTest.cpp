@@ -3,7 +3,7 @@
 #include "Support/EmitFixture.h"
 #include "Support/Patience.h"
 #include "lumetric/Core/Utilities.h"
-#include "lumetric/Platform/Base/Thread.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Services/Network/Reachability.h"
 #include "lumetric/Platform/Services/Network/Telephony.h"
 #include "lumetric/Platform/Services/Rivulet/RVUserFocusComputedModeStream.h"

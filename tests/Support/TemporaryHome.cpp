@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
 

@@ -6,7 +6,7 @@
 #include "lumetric/Core/Internal/ControllerState.h"
 #include "lumetric/Core/Logger.h"
 #include "lumetric/Events/Session/ResetPrivateIDsEvent.h"
-#include "lumetric/Platform/Base/GlobalQueue.h"
+#include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {

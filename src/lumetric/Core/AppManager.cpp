@@ -2,8 +2,8 @@
 
 #include "lumetric/Core/DebugEventProcessor.h"
 #include "lumetric/Platform/Base/Bundle.h"
-#include "lumetric/Platform/Base/GlobalQueue.h"
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Services/Leaftools/LTAppGroup.h"
 #include "lumetric/Platform/Services/Vantix/VTXAcknowledgePrivacyTask.h"

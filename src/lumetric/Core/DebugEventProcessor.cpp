@@ -9,8 +9,8 @@
 
 #include "lumetric/Core/Logger.h"
 #include "lumetric/Core/SessionActor.h"
-#include "lumetric/Platform/Base/Directories.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Coding/Decoder.h"
 #include "lumetric/Platform/Coding/Encode.h"
 

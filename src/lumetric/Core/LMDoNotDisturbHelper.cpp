@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lumetric/Platform/Base/GlobalQueue.h"
+#include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 #include "lumetric/Platform/Services/Rivulet/RVUserFocusComputedModeStream.h"
 
 namespace lumetric {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lumetric/Core/StoreOperations.h"
+#include "lumetric/Core/Internal/StoreOperations.h"
 #include "lumetric/Platform/Base/Random.h"
 #include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
 

@@ -1,6 +1,6 @@
 #include "lumetric/Bridge/Conversion.h"
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+ASC.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Engagement/ClickEvent.h"
 #include "lumetric/Events/Reader/ViewSupplementalContentEvent.h"
 #include "lumetric/Events/Store/PageViewEvent.h"

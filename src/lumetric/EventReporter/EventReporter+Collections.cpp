@@ -1,6 +1,6 @@
 #include "lumetric/Bridge/Conversion.h"
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Collections.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Library/AddToCollectionEvent.h"
 #include "lumetric/Events/Library/CollectionAddEvent.h"
 #include "lumetric/Events/Library/CollectionDescriptionEvent.h"

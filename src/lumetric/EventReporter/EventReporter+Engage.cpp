@@ -1,5 +1,5 @@
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Engage.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Engagement/ExitLinkTapEvent.h"
 #include "lumetric/Events/Engagement/NotificationEngagementEvent.h"
 #include "lumetric/Events/Engagement/UnifiedMessageActionEvent.h"

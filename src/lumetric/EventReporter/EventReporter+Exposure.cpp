@@ -1,6 +1,6 @@
 #include "lumetric/Bridge/Library/BridgedLibraryData.h"
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Exposure.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Engagement/RemoveSuggestionCardEvent.h"
 #include "lumetric/Events/Engagement/TabViewEvent.h"
 #include "lumetric/Events/Exposure/ContextualActionSheetExposureEvent.h"

@@ -1,5 +1,5 @@
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Goals.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Library/GoalStateEvent.h"
 #include "lumetric/Events/Library/ReadingGoalChangedEvent.h"
 #include "lumetric/Events/Library/ReadingGoalReachedEvent.h"

@@ -1,6 +1,6 @@
 #include "lumetric/Bridge/Conversion.h"
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Purchase.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/PurchaseEvents.h"
 
 namespace lumetric {

@@ -1,5 +1,5 @@
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+RAC.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Store/ReportAnIssueCompletionEvent.h"
 #include "lumetric/Events/Store/ReportAnIssueEvent.h"
 

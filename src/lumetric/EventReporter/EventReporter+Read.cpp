@@ -1,6 +1,6 @@
 #include "lumetric/Bridge/Conversion.h"
-#include "lumetric/EventReporter/Emission.h"
 #include "lumetric/EventReporter/EventReporter+Read.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/ReaderEvents.h"
 #include "lumetric/Platform/Services/Stewardry/SWProfileConnection.h"
 

@@ -1,7 +1,7 @@
 #include "lumetric/EventReporter/EventReporter.h"
 
 #include "lumetric/Bridge/Conversion.h"
-#include "lumetric/EventReporter/Emission.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 #include "lumetric/Events/Audio/PlayAttemptEvent.h"
 #include "lumetric/Events/Audio/PlayEvent.h"
 #include "lumetric/Events/Engagement/DragDropEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumetric/Platform/Runtime/Registry.h"
+#include "lumetric/Platform/Runtime/Internal/Registry.h"
 
 // The names by which the object runtime knows the library: one function, in a file of its own, for
 // each area. A family's function registers its bridge records and its emit operations.

@@ -5,7 +5,7 @@
 #include "Support/CapturedLog.h"
 #include "Support/TemporaryHome.h"
 #include "lumetric/Platform/Base/Bundle.h"
-#include "lumetric/Platform/Base/Directories.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 
 namespace lumetric::test {

@@ -4,8 +4,8 @@
 
 #include "Support/CapturedLog.h"
 #include "Support/TemporaryHome.h"
-#include "lumetric/Platform/Base/Directories.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/NotificationCenter.h"
 #include "lumetric/Platform/Services/Shelfbase/FileUserDataManager.h"
 

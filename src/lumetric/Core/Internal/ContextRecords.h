@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lumetric/Core/AnalyticsControllerDelegate.h"
-#include "lumetric/Core/Referral.h"
+#include "lumetric/Core/Internal/Referral.h"
 #include "lumetric/Records/SessionContextRecords.h"
 
 // The builders of a session's context. Each asks its sources anew, and none fails: what is not

@@ -11,7 +11,7 @@
 
 #include "lumetric/Core/AnalyticsController.h"
 #include "lumetric/Core/Internal/PrivateDataCache.h"
-#include "lumetric/Core/Referral.h"
+#include "lumetric/Core/Internal/Referral.h"
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Base/SerialQueue.h"
 #include "lumetric/Records/Session/ReferralData.h"

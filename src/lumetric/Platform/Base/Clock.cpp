@@ -5,10 +5,10 @@
 #include <map>
 #include <mutex>
 
-#include "lumetric/Platform/Base/DefaultService.h"
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric {
 namespace {

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/Base/Completion.h"
 
-#include "lumetric/Platform/Base/GlobalQueue.h"
+#include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {

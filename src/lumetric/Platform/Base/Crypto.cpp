@@ -6,10 +6,10 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/Saturate.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric::crypto {
 namespace {

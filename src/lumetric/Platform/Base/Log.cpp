@@ -7,7 +7,7 @@
 #include <string>
 
 #include "lumetric/BuildSettings.h"
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 #include "lumetric/Platform/Coding/Cases.h"
 
 namespace lumetric {

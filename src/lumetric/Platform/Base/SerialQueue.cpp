@@ -5,8 +5,8 @@
 #include <future>
 #include <mutex>
 
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "lumetric/Platform/Base/Value.h"
 #include "lumetric/Platform/Coding/CodingError.h"
-#include "lumetric/Platform/Coding/Escaping.h"
+#include "lumetric/Platform/Coding/Internal/Escaping.h"
 
 namespace lumetric::coding {
 namespace {

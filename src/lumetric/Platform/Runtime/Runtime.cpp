@@ -4,7 +4,7 @@
 
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Runtime/Registry.h"
+#include "lumetric/Platform/Runtime/Internal/Registry.h"
 
 namespace lumetric::runtime {
 namespace {

@@ -3,8 +3,8 @@
 #include "lumetric/Platform/Base/Shielded.h"
 #include "lumetric/Platform/Tallykit/Internal/EventBuilder.h"
 #include "lumetric/Platform/Tallykit/Internal/Pipeline.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/Internal/TrackerState.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
 
 namespace lumetric::tallykit {
 namespace {

@@ -1,7 +1,7 @@
 #include "lumetric/Platform/Tallykit/CrashDetector.h"
 
 #include "lumetric/Platform/Base/Immortal.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/FileLock.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueFiles.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "lumetric/Platform/Base/Log.h"
-#include "lumetric/Platform/Coding/RedactJSON.h"
+#include "lumetric/Platform/Coding/Internal/RedactJSON.h"
 
 namespace lumetric::tallykit {
 

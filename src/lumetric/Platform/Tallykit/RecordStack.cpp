@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
 

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/UI/Application.h"
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 
 namespace lumetric::ui {
 

@@ -2,7 +2,7 @@
 
 #include <sys/utsname.h>
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {

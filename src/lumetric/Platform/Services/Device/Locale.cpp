@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lumetric/Platform/Base/DefaultService.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 
 namespace lumetric {
 namespace {

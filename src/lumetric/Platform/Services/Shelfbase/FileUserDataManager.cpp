@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "lumetric/Platform/Base/DictionaryFile.h"
-#include "lumetric/Platform/Base/Directories.h"
-#include "lumetric/Platform/Base/FileWatcher.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
+#include "lumetric/Platform/Base/Internal/FileWatcher.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/Log.h"
 #include "lumetric/Platform/Base/NotificationCenter.h"
 #include "lumetric/Platform/Coding/Encode.h"
+#include "lumetric/Platform/Services/Internal/DictionaryFile.h"
 
 namespace lumetric::shelfbase {
 namespace {

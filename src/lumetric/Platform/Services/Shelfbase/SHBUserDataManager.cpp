@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 #include "lumetric/Platform/Services/Shelfbase/FileUserDataManager.h"
 
 namespace lumetric::shelfbase {

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/Services/Stewardry/SWProfileConnection.h"
 
-#include "lumetric/Platform/Base/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric::stewardry {

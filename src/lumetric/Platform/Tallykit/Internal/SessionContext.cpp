@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/RecordStack.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
 
 namespace lumetric::tallykit {
 

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/Delivery.h"
 
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
 namespace {

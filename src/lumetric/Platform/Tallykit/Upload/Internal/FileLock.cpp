@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 
 namespace lumetric::tallykit {
 namespace {

@@ -6,7 +6,7 @@
 #include "lumetric/Platform/Base/Clock.h"
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Random.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Shutdown.h"
 
 namespace lumetric::tallykit {

@@ -1,6 +1,6 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/LossReport.h"
 
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
 

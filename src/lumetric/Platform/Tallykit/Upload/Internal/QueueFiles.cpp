@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 
-#include "lumetric/Platform/Base/Directories.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/Random.h"
 
 namespace lumetric::tallykit {

@@ -10,7 +10,7 @@
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Shielded.h"
 #include "lumetric/Platform/Tallykit/CrashDetector.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/HTTP.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/UploadQueue.h"
 

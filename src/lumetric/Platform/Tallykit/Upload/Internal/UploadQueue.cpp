@@ -6,7 +6,7 @@
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Tallykit/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "lumetric/Platform/Coding/Fields.h"
-#include "lumetric/Platform/Runtime/Thunk.h"
+#include "lumetric/Platform/Runtime/Internal/Thunk.h"
 
 namespace lumetric::runtime {
 

@@ -1,4 +1,4 @@
-#include "lumetric/EventReporter/Emission.h"
+#include "lumetric/EventReporter/Internal/Emission.h"
 
 namespace lumetric {
 

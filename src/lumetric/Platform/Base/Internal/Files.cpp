@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Base/FileWatcher.h"
+#include "lumetric/Platform/Base/Internal/FileWatcher.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric {
 

@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Base/Thread.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 
 #include <pthread.h>
 

@@ -1,4 +1,4 @@
-#include "lumetric/Core/StoreOperations.h"
+#include "lumetric/Core/Internal/StoreOperations.h"
 
 #include <utility>
 

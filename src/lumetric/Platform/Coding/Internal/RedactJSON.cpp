@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Coding/RedactJSON.h"
+#include "lumetric/Platform/Coding/Internal/RedactJSON.h"
 
 #include <nlohmann/json.hpp>
 

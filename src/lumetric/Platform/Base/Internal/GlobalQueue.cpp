@@ -1,12 +1,12 @@
-#include "lumetric/Platform/Base/GlobalQueue.h"
+#include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/Shielded.h"
-#include "lumetric/Platform/Base/Thread.h"
 
 namespace lumetric {
 namespace {

@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Base/Directories.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "lumetric/Platform/Base/Bundle.h"
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/Log.h"
 
 namespace lumetric::directories {

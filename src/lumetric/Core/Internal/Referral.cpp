@@ -1,4 +1,4 @@
-#include "lumetric/Core/Referral.h"
+#include "lumetric/Core/Internal/Referral.h"
 
 #include "lumetric/BuildSettings.h"
 

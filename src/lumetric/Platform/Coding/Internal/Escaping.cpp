@@ -1,4 +1,4 @@
-#include "lumetric/Platform/Coding/Escaping.h"
+#include "lumetric/Platform/Coding/Internal/Escaping.h"
 
 #include <algorithm>
 #include <array>

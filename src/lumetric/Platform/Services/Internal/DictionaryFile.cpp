@@ -1,8 +1,8 @@
-#include "lumetric/Platform/Base/DictionaryFile.h"
+#include "lumetric/Platform/Services/Internal/DictionaryFile.h"
 
 #include <string>
 
-#include "lumetric/Platform/Base/Files.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Coding/Decoder.h"
 
 namespace lumetric::files {

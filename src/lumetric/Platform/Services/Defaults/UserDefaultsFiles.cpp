@@ -1,14 +1,14 @@
 #include <map>
 #include <mutex>
 
-#include "lumetric/Platform/Base/DefaultService.h"
-#include "lumetric/Platform/Base/DictionaryFile.h"
-#include "lumetric/Platform/Base/Directories.h"
-#include "lumetric/Platform/Base/Files.h"
 #include "lumetric/Platform/Base/Guarded.h"
+#include "lumetric/Platform/Base/Internal/DefaultService.h"
+#include "lumetric/Platform/Base/Internal/Directories.h"
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Base/Log.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Coding/Encode.h"
+#include "lumetric/Platform/Services/Internal/DictionaryFile.h"
 
 namespace lumetric {
 namespace {
