@@ -14,7 +14,7 @@ PageData listOfPDFsPage() {
 
 }  // namespace
 
-ASCEmits::ContentFields ASCEmits::storeBought(
+SupplementalContentEmits::ContentFields SupplementalContentEmits::storeBought(
     const std::string& contentID,
     ContentType contentType,
     std::optional<std::int32_t> supplementalContentCount) {
@@ -26,10 +26,11 @@ ASCEmits::ContentFields ASCEmits::storeBought(
 }
 
 template <class Event>
-void ASCEmits::emitSupplementalContentPDFEvent(const std::shared_ptr<LMTracker>& tracker,
-                                               const std::string& contentID,
-                                               std::optional<Number> supplementalContentCount,
-                                               void (*pushContext)(Emission&)) {
+void SupplementalContentEmits::emitSupplementalContentPDFEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    std::optional<Number> supplementalContentCount,
+    void (*pushContext)(Emission&)) {
   const auto chosen = orFallback(tracker);
   if (!chosen) {
     return;
@@ -43,7 +44,7 @@ void ASCEmits::emitSupplementalContentPDFEvent(const std::shared_ptr<LMTracker>&
   });
 }
 
-void ASCEmits::emitPageViewEventForSupplementalContentPDF(
+void SupplementalContentEmits::emitPageViewEventForSupplementalContentPDF(
     const std::shared_ptr<LMTracker>& tracker,
     const std::string& contentID,
     std::optional<Number> supplementalContentCount) {
@@ -56,7 +57,7 @@ void ASCEmits::emitPageViewEventForSupplementalContentPDF(
       });
 }
 
-void ASCEmits::emitCloseSupplementalContentPDFPicker(
+void SupplementalContentEmits::emitCloseSupplementalContentPDFPicker(
     const std::shared_ptr<LMTracker>& tracker,
     const std::string& contentID,
     std::optional<Number> supplementalContentCount) {
@@ -75,10 +76,11 @@ void ASCEmits::emitCloseSupplementalContentPDFPicker(
       });
 }
 
-void ASCEmits::emitViewSupplementalContent(const std::shared_ptr<LMTracker>& tracker,
-                                           const std::string& contentID,
-                                           ViewSource viewSource,
-                                           std::optional<std::int32_t> supplementalContentCount) {
+void SupplementalContentEmits::emitViewSupplementalContent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    ViewSource viewSource,
+    std::optional<std::int32_t> supplementalContentCount) {
   const auto chosen = orFallback(tracker);
   if (!chosen) {
     return;
@@ -93,10 +95,11 @@ void ASCEmits::emitViewSupplementalContent(const std::shared_ptr<LMTracker>& tra
   });
 }
 
-void ASCEmits::emitViewSupplementalContent(const std::shared_ptr<LMTracker>& tracker,
-                                           const std::string& contentID,
-                                           bool sourceIsAction,
-                                           std::optional<Number> supplementalContentCount) {
+void SupplementalContentEmits::emitViewSupplementalContent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    bool sourceIsAction,
+    std::optional<Number> supplementalContentCount) {
   emitViewSupplementalContent(tracker,
                               contentID,
                               sourceIsAction ? ViewSource::actionMenu : ViewSource::toc,

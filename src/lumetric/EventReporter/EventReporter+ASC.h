@@ -14,7 +14,7 @@ namespace lumetric {
 class Emission;
 
 /// The operations of `EventReporter` for the supplemental content of audiobooks.
-class ASCEmits : public virtual EventReporterBase {
+class SupplementalContentEmits : public virtual EventReporterBase {
  public:
   /// Reports that the list of a book's supplemental PDFs was shown.
   void emitPageViewEventForSupplementalContentPDF(const std::shared_ptr<LMTracker>& tracker,

@@ -5,9 +5,10 @@
 
 namespace lumetric {
 
-void RACEmits::emitReportAnIssueEvent(const std::shared_ptr<LMTracker>& tracker,
-                                      const std::string& contentID,
-                                      std::optional<std::int32_t> supplementalContentCount) {
+void IssueReportEmits::emitReportAnIssueEvent(
+    const std::shared_ptr<LMTracker>& tracker,
+    const std::string& contentID,
+    std::optional<std::int32_t> supplementalContentCount) {
   const auto resolved = orFallback(tracker);
   if (!resolved) {
     return;
@@ -16,7 +17,7 @@ void RACEmits::emitReportAnIssueEvent(const std::shared_ptr<LMTracker>& tracker,
   emit<ReportAnIssueEvent>(*resolved, [=](Emission& event) { event.push(content()); });
 }
 
-void RACEmits::emitReportAnIssueCompletionEvent(
+void IssueReportEmits::emitReportAnIssueCompletionEvent(
     const std::shared_ptr<LMTracker>& tracker,
     const std::string& contentID,
     std::int32_t supplementalContentCount,
@@ -33,7 +34,7 @@ void RACEmits::emitReportAnIssueCompletionEvent(
   });
 }
 
-RACEmits::PendingContentData RACEmits::reportedContent(
+IssueReportEmits::PendingContentData IssueReportEmits::reportedContent(
     const LMTracker& tracker,
     const std::string& contentID,
     std::optional<std::int32_t> supplementalContentCount) {

@@ -12,7 +12,7 @@ namespace lumetric {
 
 /// The operations of `EventReporter` for reporting an issue. Whatever `contentID` names, they
 /// describe it as an audiobook from the store, of the production type `qvProduction`.
-class RACEmits : public virtual EventReporterBase {
+class IssueReportEmits : public virtual EventReporterBase {
  public:
   /// Reports that the user chose to report a problem with a title.
   void emitReportAnIssueEvent(const std::shared_ptr<LMTracker>& tracker,

@@ -34,14 +34,14 @@ namespace lumetric {
 /// A tracker passed by reference is required. One passed by pointer may be null, and then the
 /// tracker of the visible screen serves (see `LMAnalyticsTracking`), so make that call on the main
 /// thread. If there is none, nothing is sent.
-class EventReporter : public ASCEmits,
-                      public CollectionsEmits,
+class EventReporter : public CollectionsEmits,
                       public EngageEmits,
                       public ExposureEmits,
                       public GoalsEmits,
+                      public IssueReportEmits,
                       public PurchaseEmits,
-                      public RACEmits,
-                      public ReadEmits {
+                      public ReadEmits,
+                      public SupplementalContentEmits {
  public:
   /// The process's reporter. It is never destroyed.
   static EventReporter& shared();
