@@ -105,7 +105,7 @@ void ExposureViewModifier::endPeriod() {
   if (const auto* record = std::get_if<tallykit::AnyRecord>(&handler_)) {
     collect(*record);
   } else {
-    emit(std::get<tallykit::AnyEventType>(handler_), period->visibleTime);
+    submit(std::get<tallykit::AnyEventType>(handler_), period->visibleTime);
   }
 }
 
@@ -115,7 +115,7 @@ void ExposureViewModifier::collect(const tallykit::AnyRecord& record) const {
   }
 }
 
-void ExposureViewModifier::emit(const tallykit::AnyEventType& event, Date startTime) const {
+void ExposureViewModifier::submit(const tallykit::AnyEventType& event, Date startTime) const {
   const auto& original = environment()[env::tracker];
   const std::shared_ptr<LMTracker> copy = original ? original->copy() : nullptr;
   if (!copy) {
