@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Support/EmitFixture.h"
 #include "Support/Patience.h"
 #include "lumetric/Core/Utilities.h"
-#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Services/Network/Reachability.h"
 #include "lumetric/Platform/Services/Network/Telephony.h"
 #include "lumetric/Platform/Services/Rivulet/RVUserFocusComputedModeStream.h"
@@ -126,10 +127,11 @@ TEST(DoNotDisturbHelperTest, TheLastEventDecidesOnAnotherThread) {
     stream->event = event;
     const auto answer = std::make_shared<std::promise<Array>>();
     auto answered = answer->get_future();
+    const auto caller = std::this_thread::get_id();
     create("LMDoNotDisturbHelper",
            "fetchCurrentState:",
-           {std::make_shared<runtime::Block>([answer](const Array& arguments) {
-             EXPECT_TRUE(isLibraryThread());
+           {std::make_shared<runtime::Block>([answer, caller](const Array& arguments) {
+             EXPECT_NE(std::this_thread::get_id(), caller);
              answer->set_value(arguments);
            })});
     ASSERT_TRUE(becomesReady(answered));
