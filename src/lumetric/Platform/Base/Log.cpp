@@ -8,19 +8,22 @@
 
 #include "lumetric/BuildSettings.h"
 #include "lumetric/Platform/Base/Internal/DefaultService.h"
-#include "lumetric/Platform/Coding/Cases.h"
 
 namespace lumetric {
 namespace {
 
 std::atomic<LogLevel> lowestLevel = LogLevel::default_;
 
+constexpr std::array levelNames{"debug", "info", "default", "error", "fault"};
+static_assert(levelNames.size() == static_cast<std::size_t>(LogLevel::fault) + 1);
+
 class StandardErrorSink final : public LogSink {
  public:
   void write(const LogLine& line) override {
     std::string text(line.subsystem);
     text.append(" [").append(line.category).append("] ");
-    text.append(rawValue(line.level)).append(": ").append(line.message).append("\n");
+    text.append(levelNames.at(static_cast<std::size_t>(line.level))).append(": ");
+    text.append(line.message).append("\n");
     std::fwrite(text.data(), 1, text.size(), stderr);
   }
 };
