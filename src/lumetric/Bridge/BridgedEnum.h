@@ -62,7 +62,7 @@ template <BridgedEnum Bridged, class Native = typename Mirror<Bridged>::Native>
   if (!fromRawValue<Bridged>(rawValue(code))) {
     return Native::unknown;
   }
-  return *fromRawValue<Native>(coding::caseNames<Bridged>[rawValue(code)]);
+  return *fromRawValue<Native>(coding::caseNames<Bridged>[static_cast<std::size_t>(code)]);
 }
 
 /// The code of `value`; that of `unknown` if it has none.

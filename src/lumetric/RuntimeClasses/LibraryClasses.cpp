@@ -55,8 +55,9 @@ void registerLibraryEmits(runtime::ClassBuilder<EventReporter> reporterClass) {
 void registerCollectionEmits(runtime::ClassBuilder<EventReporter> reporterClass) {
   using Tracker = const std::shared_ptr<LMTracker>&;
   using ID = const std::string&;
-  constexpr auto withCodes = runtime::overload<Tracker, ID, ID, BridgedContentAcquisitionType>;
-  constexpr auto withBridge = runtime::overload<Tracker, ID, const BridgedContentData&>;
+  static constexpr auto withCodes =
+      runtime::overload<Tracker, ID, ID, BridgedContentAcquisitionType>;
+  static constexpr auto withBridge = runtime::overload<Tracker, ID, const BridgedContentData&>;
 
   reporterClass
       .method(

@@ -34,7 +34,7 @@ void registerBridges(runtime::Registry& registry) {
 }
 
 void registerSettingChanges(runtime::Registry& registry) {
-  constexpr auto withBridges = overload<OptionalTracker, const BridgedReadingSessionData&>;
+  static constexpr auto withBridges = overload<OptionalTracker, const BridgedReadingSessionData&>;
 
   registry.add<EventReporter>("LMEventReporter")
       .method(
@@ -68,7 +68,7 @@ void emitInBookSearch(EventReporter& reporter,
 }
 
 void registerReadingActions(runtime::Registry& registry) {
-  constexpr auto withBridges = overload<const LMTracker&, const BridgedContentData&>;
+  static constexpr auto withBridges = overload<const LMTracker&, const BridgedContentData&>;
 
   registry.add<EventReporter>("LMEventReporter")
       .method(
