@@ -82,7 +82,8 @@ void AnalyticsController::start() {
   using enum tallykit::FlushEvent;
   const tallykit::SessionManagerConfiguration configuration{
       .options = {.gracefulNoSessionEventSubmission = true},
-      .flushProcessor = {{didStartSession, didEndSession, didLeaveGroup}, flushInterval},
+      .flushProcessor =
+          tallykit::FlushProcessor{{didStartSession, didEndSession, didLeaveGroup}, flushInterval},
       .timestampJitter = configureTimestampJitter(configurationProvider()),
       .privacyValidationProvider = std::make_shared<tallykit::DisabledPrivacyValidationProvider>()};
   const tallykit::SessionManager manager =

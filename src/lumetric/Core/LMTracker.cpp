@@ -32,7 +32,8 @@ std::shared_ptr<LMTracker> LMTracker::mock() {
   using enum tallykit::FlushEvent;
   const tallykit::SessionManager manager(
       tallykit::AccessQueue::background(),
-      {.flushProcessor = {{didStartSession, didEndSession, didLeaveGroup}, Seconds(60)},
+      {.flushProcessor =
+           tallykit::FlushProcessor{{didStartSession, didEndSession, didLeaveGroup}, Seconds(60)},
        .timestampJitter = tallykit::TimestampJitter::disabled(),
        .privacyValidationProvider =
            std::make_shared<tallykit::DisabledPrivacyValidationProvider>()});
