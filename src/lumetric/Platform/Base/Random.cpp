@@ -1,5 +1,11 @@
 #include "lumetric/Platform/Base/Random.h"
 
+#include <pthread.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -8,13 +14,30 @@
 namespace lumetric {
 namespace {
 
-std::mt19937_64& generator() {
-  thread_local std::mt19937_64 generator = [] {
-    std::random_device system;
-    std::seed_seq seed{system(), system(), system(), system(), system(), system()};
-    return std::mt19937_64(seed);
-  }();
-  return generator;
+/// The most that the system promises to give in one call.
+constexpr std::size_t bufferBytes = 256;
+
+thread_local std::array<std::uint64_t, bufferBytes / sizeof(std::uint64_t)> buffer;
+thread_local std::size_t unused = 0;
+
+void refill() {
+  // A forked child must not draw what its parent will.
+  [[maybe_unused]] static const int once = pthread_atfork(nullptr, nullptr, [] { unused = 0; });
+
+  if (TEMP_FAILURE_RETRY(getrandom(buffer.data(), bufferBytes, 0)) != bufferBytes) {
+    // A sandbox may forbid that call.
+    std::random_device device;
+    std::uniform_int_distribution<std::uint64_t> anyBits;
+    std::generate(buffer.begin(), buffer.end(), [&] { return anyBits(device); });
+  }
+  unused = buffer.size();
+}
+
+std::uint64_t draw() {
+  if (unused == 0) {
+    refill();
+  }
+  return buffer[--unused];
 }
 
 }  // namespace
@@ -31,14 +54,14 @@ std::string makeUUID() {
     if (place != 'x' && place != 'y') {
       continue;
     }
-    bits = digits++ % digitsPerDraw == 0 ? generator()() : bits >> 4;
+    bits = digits++ % digitsPerDraw == 0 ? draw() : bits >> 4;
     place = hexDigits[place == 'x' ? bits % 16 : 8 + bits % 4];
   }
   return uuid;
 }
 
 double randomBetween(double bound, double otherBound) {
-  return std::lerp(bound, otherBound, std::uniform_real_distribution(0.0, 1.0)(generator()));
+  return std::lerp(bound, otherBound, static_cast<double>(draw()) * 0x1p-64);
 }
 
 }  // namespace lumetric

@@ -4,7 +4,8 @@
 
 namespace lumetric {
 
-// Randomness that has to be unique or evenly spread, but not secret. Any thread may ask.
+// Randomness from the system's secure source, so that no draw gives another away. Any thread may
+// ask.
 
 /// A random UUID in its standard form, in capitals.
 [[nodiscard]] std::string makeUUID();
