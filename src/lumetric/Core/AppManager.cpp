@@ -4,6 +4,7 @@
 #include "lumetric/Platform/Base/Bundle.h"
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Internal/GlobalQueue.h"
+#include "lumetric/Platform/Base/Internal/Thread.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Services/Leaftools/LTAppGroup.h"
 #include "lumetric/Platform/Services/Vantix/VTXAcknowledgePrivacyTask.h"
@@ -89,6 +90,9 @@ std::future<void> AppManager::flush() {
 }
 
 void AppManager::flush(Completion completion) {
+  if (!awaitThreads(Seconds::zero())) {
+    completion();  // The events stay queued, and whoever waited for them might wait for ever.
+  }
   if (target_.get().url) {
     flushQueue(std::move(completion));
     return;

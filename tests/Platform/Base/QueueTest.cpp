@@ -6,6 +6,7 @@
 
 #include "Support/CapturedLog.h"
 #include "Support/Patience.h"
+#include "Support/ThreadShortage.h"
 #include "lumetric/Platform/Base/Clock.h"
 #include "lumetric/Platform/Base/MainQueue.h"
 #include "lumetric/Platform/Base/SerialQueue.h"
@@ -65,6 +66,23 @@ TEST(SerialQueue, CanBeReleasedOnItselfAndStillFinishes) {
   alive.async([finished = std::move(finished)]() mutable { finished.set_value(); });
   alive.resume();
   EXPECT_TRUE(becomesReady(future));
+}
+
+TEST(SerialQueue, WhoeverWaitsGetsItGoingIfTheLibraryHasNoThreadAtAll) {
+  const ScopedLog log;
+  SerialQueue queue("test");
+  std::promise<void> isShort;
+  const auto waiter = std::async(std::launch::async, [&] {
+    isShort.get_future().wait();
+    queue.sync([] {});
+  });
+  {
+    const ThreadShortage shortage;
+    isShort.set_value();
+    ASSERT_TRUE(log->waitFor("error Platform: Could not start a thread for test"));
+    EXPECT_EQ(waiter.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  }
+  EXPECT_TRUE(becomesReady(waiter));
 }
 
 TEST(MainQueue, WakesTheHostAndRunsOnlyWhenDrained) {

@@ -25,9 +25,8 @@ class Timers {
     lock.unlock();
 
     changed_.notify_one();
-    if (needsThread && !startThread("Lumetric.timers", [this] { run(); })) {
-      lock.lock();
-      hasThread_ = false;
+    if (needsThread) {
+      startThread("Lumetric.timers", [this] { run(); });
     }
   }
 

@@ -33,8 +33,9 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
     lock.unlock();
 
     if (needsThread) {
-      start();
+      startThread(label_, [self = shared_from_this()] { self->run(); });
     }
+    awaitThreads(Seconds::zero());
     changed_.notify_one();
   }
 
@@ -53,14 +54,10 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
  private:
   void waitForRoom(std::unique_lock<std::mutex>& lock) {
     if (tasks_.size() >= capacity_ && admissions == 0 && !isLibraryThread()) {
+      lock.unlock();
+      awaitThreads();
+      lock.lock();
       hasRoom_.wait(lock, [this] { return tasks_.size() < capacity_; });
-    }
-  }
-
-  void start() {
-    if (!startThread(label_, [self = shared_from_this()] { self->run(); })) {
-      const std::lock_guard lock(mutex_);
-      hasThread_ = false;  // The next task tries again.
     }
   }
 
@@ -125,6 +122,7 @@ void SerialQueue::sync(Task task) {
     shielded("a synchronous task", task);
     done.set_value();
   });
+  awaitThreads();
   finished.wait();
 }
 
@@ -137,7 +135,9 @@ bool SerialQueue::drain(Seconds timeout) {
   ++admissions;  // Waiting for room has no time limit.
   async([reached = std::move(reached)]() mutable { reached.set_value(); });
   --admissions;
-  return drained.wait_for(timeout) == std::future_status::ready;
+  const auto began = std::chrono::steady_clock::now();
+  awaitThreads(timeout);
+  return drained.wait_until(began + timeout) == std::future_status::ready;
 }
 
 void SerialQueue::suspend() {

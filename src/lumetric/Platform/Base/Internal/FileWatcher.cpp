@@ -66,8 +66,8 @@ FileWatcher::FileWatcher(std::filesystem::path file, Task changed)
     : state_(std::make_shared<State>(std::move(file), std::move(changed))) {
   if (!state_->isUsable()) {
     error_ = files::lastError();
-  } else if (!startThread("FileWatcher", [state = state_] { state->run(); })) {
-    error_ = std::make_error_code(std::errc::resource_unavailable_try_again);
+  } else {
+    startThread("FileWatcher", [state = state_] { state->run(); });
   }
 }
 

@@ -23,9 +23,8 @@ class Pool {
     lock.unlock();
 
     hasWork_.notify_one();
-    if (needsThread && !startThread("Lumetric.global", [this] { run(); })) {
-      lock.lock();
-      --threads_;
+    if (needsThread) {
+      startThread("Lumetric.global", [this] { run(); });
     }
   }
 
