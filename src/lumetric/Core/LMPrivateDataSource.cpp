@@ -11,24 +11,30 @@ namespace {
 
 using Text = std::optional<std::string>;
 using Turn = StoreOperations::Turn;
+using Read = shelfbase::SHBUserDataManager::Read;
+using Write = shelfbase::SHBUserDataManager::Write;
 
 Text makeValue(const std::string& key) {
   const bool isSeed = key == kLMPrivateUserSeed || key == kLMPrivateContentSeed;
-  return isSeed ? generateSeed() : makeUUID();
+  Text value = isSeed ? generateSeed() : makeUUID();
+  if (!value) {
+    LMLog()->error("LMPrivateDataSource - the random source gave no seed");
+  }
+  return value;
 }
 
 /// An empty value is answered as none.
-void read(const std::string& key, Reply<std::string> reply) {
-  shelfbase::userDatum(key, [key, reply = std::move(reply)](Text value, std::error_code error) {
+Read readOf(const std::string& key, Reply<std::string> reply) {
+  const auto answer = [key, reply = std::move(reply)](Text value, std::error_code error) {
     LMLog()->info("LMPrivateDataSource - Fetch of `%@` returned: %@, error: %@", key, value, error);
     reply(value == "" ? std::nullopt : std::move(value), error);
-  });
+  };
+  return {key, answer};
 }
 
 void create(const std::string& key, Reply<std::string> reply) {
   const Text value = makeValue(key);
   if (!value) {
-    LMLog()->error("LMPrivateDataSource - the random source gave no seed");
     reply(std::nullopt, std::make_error_code(std::errc::io_error));
     return;
   }
@@ -40,8 +46,8 @@ void create(const std::string& key, Reply<std::string> reply) {
       });
 }
 
-void readOrCreate(const std::string& key, Reply<std::string> reply) {
-  read(key, [key, reply = std::move(reply)](Text value, std::error_code error) {
+Read readOrCreationOf(const std::string& key, Reply<std::string> reply) {
+  return readOf(key, [key, reply = std::move(reply)](Text value, std::error_code error) {
     // After an error the store may well hold the user's identity, which a new value would destroy.
     if (value || error) {
       reply(std::move(value), error);
@@ -51,25 +57,41 @@ void readOrCreate(const std::string& key, Reply<std::string> reply) {
   });
 }
 
+void readAll(const std::shared_ptr<Turn>& turn) {
+  std::vector<Read> reads;
+  for (const auto* key = LMPrivateAllKeys(); *key; ++key) {
+    const auto keep = [turn, key](const Text& value, auto) { turn->keep(*key, value); };
+    reads.push_back(readOrCreationOf(*key, keep));
+  }
+  shelfbase::userData(std::move(reads));
+}
+
 void readChange(const std::shared_ptr<Turn>& turn) {
+  std::vector<Read> reads;
   for (const auto& [key, nameInLog] : {std::pair(kLMPrivateAnalyticsID, "analyticsID"),
                                        std::pair(kLMPrivateContentSeed, "privateContentSeed"),
                                        std::pair(kLMPrivateUserSeed, "privateUserSeed")}) {
-    shelfbase::userDatum(
-        key, [turn, key = key, name = Public{nameInLog}](const Text& value, std::error_code error) {
-          LMLog()->info("LMPrivateDataSource - %s Changed to: %@, error:%@", name, value, error);
-          turn->keep(key, value);
-        });
+    const auto keep = [turn, key = key, name = Public{nameInLog}](const Text& value, auto error) {
+      LMLog()->info("LMPrivateDataSource - %s Changed to: %@, error:%@", name, value, error);
+      turn->keep(key, value);
+    };
+    reads.push_back({key, keep});
   }
+  shelfbase::userData(std::move(reads));
 }
 
-void write(const std::string& key, const std::string& value, const std::shared_ptr<Turn>& turn) {
-  LMLog()->info("syncPrivateData: key: %@ value: %@", key, value);
-  shelfbase::setUserDataValue(value, key, [turn](std::error_code error) {
+void writeAll(const PrivateData& privateData, const std::shared_ptr<Turn>& turn) {
+  const auto logFailure = [turn](std::error_code error) {
     if (error) {
       LMLog()->error("syncPrivateData: a value was not stored: %s", Public{error.message()});
     }
-  });
+  };
+  std::vector<Write> writes;
+  for (const auto& [key, value] : privateData) {
+    LMLog()->info("syncPrivateData: key: %@ value: %@", key, value);
+    writes.push_back({key, value, logFailure});
+  }
+  shelfbase::setUserDataValues(std::move(writes));
 }
 
 }  // namespace
@@ -110,26 +132,23 @@ void LMPrivateDataSource::setWorkQueue(std::shared_ptr<SerialQueue> queue) {
 void LMPrivateDataSource::fetchPrivateDataForKey(const std::string& key,
                                                  Reply<std::string> completion) {
   const Reply<std::string> reply = exactlyOnce(std::move(completion));
-  read(key, [key, reply, operations = operations_](Text value, std::error_code error) {
+  const auto answer = [key, reply, operations = operations_](Text value, std::error_code error) {
     if (value || error) {
       reply(std::move(value), error);
       return;
     }
     // Writing has to wait its turn, and by then a sync or another fetch may have stored a value.
     operations->add([key, reply](const std::shared_ptr<Turn>& turn) {
-      readOrCreate(key, [turn, reply](Text found, std::error_code failure) {
+      const auto answerInTurn = [turn, reply](Text found, std::error_code failure) {
         reply(std::move(found), failure);
-      });
+      };
+      shelfbase::userData({readOrCreationOf(key, answerInTurn)});
     });
-  });
+  };
+  shelfbase::userData({readOf(key, answer)});
 }
 
 void LMPrivateDataSource::fetchPrivateData(std::function<void(const PrivateData&)> completion) {
-  const auto readAll = [](const std::shared_ptr<Turn>& turn) {
-    for (const auto* key = LMPrivateAllKeys(); *key; ++key) {
-      readOrCreate(*key, [turn, key](const Text& value, auto) { turn->keep(*key, value); });
-    }
-  };
   operations_->add(readAll, std::move(completion));
 }
 
@@ -147,17 +166,13 @@ PrivateData LMPrivateDataSource::generatePrivateData() const {
 
 void LMPrivateDataSource::syncPrivateData(PrivateData privateData,
                                           std::function<void()> completion) {
-  operations_->add(
-      [privateData = std::move(privateData)](const std::shared_ptr<Turn>& turn) {
-        for (const auto& [key, value] : privateData) {
-          write(key, value, turn);
-        }
-      },
-      [completion = std::move(completion)](const PrivateData& /*nothing*/) {
-        if (completion) {
-          completion();
-        }
-      });
+  operations_->add([privateData = std::move(privateData)](
+                       const std::shared_ptr<Turn>& turn) { writeAll(privateData, turn); },
+                   [completion = std::move(completion)](const PrivateData& /*nothing*/) {
+                     if (completion) {
+                       completion();
+                     }
+                   });
 }
 
 }  // namespace lumetric

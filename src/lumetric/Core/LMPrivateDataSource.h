@@ -49,7 +49,8 @@ class LMPrivateDataSource : public virtual Object {
   /// The same for all three values. `completion` runs on the work queue, with those that there are.
   void fetchPrivateData(std::function<void(const PrivateData&)> completion);
 
-  /// New values, which are not stored. The seeds are left out if the random source fails.
+  /// New values, which are not stored. If the random source fails, that is logged, and the seeds
+  /// are left out.
   [[nodiscard]] PrivateData generatePrivateData() const;
 
   /// Stores the values, and logs the writes that fail. `completion` runs on the work queue when the

@@ -41,7 +41,7 @@ class FileUserDataManager::File : public std::enable_shared_from_this<File> {
     return error;
   }
 
-  std::error_code write(const std::string& key, const std::string& value) {
+  std::error_code write(const std::vector<Write>& writes) {
     const std::lock_guard lock(mutex_);
     const files::Update update(path_);
     Dictionary values;
@@ -49,7 +49,9 @@ class FileUserDataManager::File : public std::enable_shared_from_this<File> {
       return error;
     }
     notice(values);
-    values.insert_or_assign(key, value);
+    for (const Write& each : writes) {
+      values.insert_or_assign(each.key, each.value);
+    }
     const std::error_code error = update.replace(encodeJSON(Value(values)));
     if (!error) {
       known_ = std::move(values);
@@ -116,22 +118,35 @@ FileUserDataManager::FileUserDataManager(std::optional<std::string> group)
     : group_(std::move(group)) {}
 
 void FileUserDataManager::userDatum(const std::string& key, Reply<std::string> completion) {
-  const std::shared_ptr<File> file = open();
-  Dictionary values;
-  const std::error_code error = file ? file->read(values) : noDirectory();
-  logFailure("read", error);
-
-  const auto* value = values[key].as<std::string>();
-  completion(value ? std::optional(*value) : std::nullopt, error);
+  userData({{key, std::move(completion)}});
 }
 
 void FileUserDataManager::setUserDataValue(const std::string& value,
                                            const std::string& key,
                                            WriteCompletion completion) {
+  setUserDataValues({{key, value, std::move(completion)}});
+}
+
+void FileUserDataManager::userData(const std::vector<Read>& reads) {
   const std::shared_ptr<File> file = open();
-  const std::error_code error = file ? file->write(key, value) : noDirectory();
+  Dictionary values;
+  const std::error_code error = file ? file->read(values) : noDirectory();
+  logFailure("read", error);
+
+  for (const auto& [key, completion] : reads) {
+    const auto* value = values[key].as<std::string>();
+    completion(value ? std::optional(*value) : std::nullopt, error);
+  }
+}
+
+void FileUserDataManager::setUserDataValues(const std::vector<Write>& writes) {
+  const std::shared_ptr<File> file = open();
+  const std::error_code error = file ? file->write(writes) : noDirectory();
   logFailure("write", error);
-  completion(error);
+
+  for (const Write& write : writes) {
+    write.completion(error);
+  }
 }
 
 void FileUserDataManager::startAnnouncingChanges() {

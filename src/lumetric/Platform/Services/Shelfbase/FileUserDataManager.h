@@ -22,6 +22,8 @@ class FileUserDataManager final : public SHBUserDataManager {
   void setUserDataValue(const std::string& value,
                         const std::string& key,
                         WriteCompletion completion) override;
+  void userData(const std::vector<Read>& reads) override;
+  void setUserDataValues(const std::vector<Write>& writes) override;
   void startAnnouncingChanges() override;
 
  private:

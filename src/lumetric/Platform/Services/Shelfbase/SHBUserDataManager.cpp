@@ -16,20 +16,42 @@ services::Slot<SHBUserDataManager>& SHBUserDataManager::slot() {
   return services::slotWithDefault<SHBUserDataManager, FileUserDataManager>();
 }
 
+void SHBUserDataManager::userData(const std::vector<Read>& reads) {
+  for (const Read& read : reads) {
+    shielded(culprit, [&] { userDatum(read.key, read.completion); });
+  }
+}
+
+void SHBUserDataManager::setUserDataValues(const std::vector<Write>& writes) {
+  for (const Write& write : writes) {
+    shielded(culprit, [&] { setUserDataValue(write.value, write.key, write.completion); });
+  }
+}
+
 void userDatum(const std::string& key, Reply<std::string> completion) {
-  const Reply<std::string> reply = exactlyOnce(std::move(completion));
-  shielded(culprit, [&] { services::get<SHBUserDataManager>()->userDatum(key, reply); });
+  userData({{key, std::move(completion)}});
 }
 
 void setUserDataValue(const std::string& value,
                       const std::string& key,
                       SHBUserDataManager::WriteCompletion completion) {
-  const auto reply = exactlyOnce<std::monostate>(
-      [completion = std::move(completion)](auto, std::error_code error) { completion(error); });
-  shielded(culprit, [&] {
-    services::get<SHBUserDataManager>()->setUserDataValue(
-        value, key, [reply](std::error_code error) { reply(std::nullopt, error); });
-  });
+  setUserDataValues({{key, value, std::move(completion)}});
+}
+
+void userData(std::vector<SHBUserDataManager::Read> reads) {
+  for (auto& read : reads) {
+    read.completion = exactlyOnce(std::move(read.completion));
+  }
+  shielded(culprit, [&] { services::get<SHBUserDataManager>()->userData(reads); });
+}
+
+void setUserDataValues(std::vector<SHBUserDataManager::Write> writes) {
+  for (auto& write : writes) {
+    const auto reply = exactlyOnce<std::monostate>(
+        [done = std::move(write.completion)](auto, std::error_code error) { done(error); });
+    write.completion = [reply](std::error_code error) { reply(std::nullopt, error); };
+  }
+  shielded(culprit, [&] { services::get<SHBUserDataManager>()->setUserDataValues(writes); });
 }
 
 void startAnnouncingChanges() {
