@@ -2,6 +2,8 @@
 //
 //     upload-host URL allow start context submit=20 end flush
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <ctime>
@@ -34,6 +36,16 @@ void beKilledIn(long microseconds) {
   timer_create(CLOCK_MONOTONIC, &event, &timer);
   const itimerspec when{{}, {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
   timer_settime(timer, 0, &when, nullptr);
+}
+
+/// The child only keeps what it has inherited, for a minute. Its number is printed.
+void leaveAChild() {
+  const pid_t child = fork();
+  if (child == 0) {
+    sleep(60);
+    _exit(0);
+  }
+  std::cout << child << std::endl;
 }
 
 }  // namespace
@@ -70,6 +82,7 @@ int main(int count, char** arguments) {
       {"terminate", [&](long) { host.app.appSessionDidTerminate(); }},
       {"say", [](long number) { std::cout << number << std::endl; }},
       {"await-input", [](long) { std::cin.get(); }},
+      {"fork", [](long) { leaveAChild(); }},
       {"kill", [](long) { std::raise(SIGKILL); }},
       {"kill-in", beKilledIn},
   };

@@ -61,6 +61,10 @@ int ChildProcess::finish() {
   return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
+void ChildProcess::stop() const {
+  ::kill(id_, SIGSTOP);
+}
+
 void ChildProcess::kill() {
   if (id_ != 0) {
     ::kill(id_, SIGKILL);

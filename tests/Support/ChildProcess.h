@@ -27,6 +27,9 @@ class ChildProcess {
 
   void kill();
 
+  /// Halts it, as a debugger or a frozen container would.
+  void stop() const;
+
  private:
   pid_t id_ = 0;
   int input_ = -1;

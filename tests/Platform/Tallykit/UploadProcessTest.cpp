@@ -100,6 +100,31 @@ TEST_F(UploadProcess, TwoOnOneQueueSendEachEventOnce) {
   }
 }
 
+TEST_F(UploadProcess, OneThatHasStoppedLosesItsTurn) {
+  server.answerNext({Answer::hang()});
+  ChildProcess child = launch({"allow", "submit=3", "begin-flush", "await-input"});
+  ASSERT_TRUE(server.waitForRequests(1, patience));
+  child.stop();
+
+  // As if it had been stopped for most of a minute.
+  std::filesystem::last_write_time(directory / "upload.lock", std::chrono::file_clock::now() - 50s);
+  runAgain();
+  EXPECT_EQ(received(), numbers(0, 3));
+}
+
+TEST_F(UploadProcess, AForkedChildKeepsNeitherTheTurnNorTheEventsOfItsKilledParent) {
+  server.answerNext({Answer::hang()});
+  ChildProcess child = launch(
+      {"allow", "submit=1", "start", "submit=2", "begin-flush", "await-input", "fork", "kill"});
+  ASSERT_TRUE(server.waitForRequests(1, patience));
+  ASSERT_EQ(child.finish(), -SIGKILL);
+  const pid_t orphan = std::stoi(child.readLine().value());
+
+  runAgain();
+  kill(orphan, SIGKILL);
+  EXPECT_EQ(received(), numbers(0, 3));
+}
+
 TEST_F(UploadProcess, ExitIsPromptWithAnUploadHangingAndKeepsTheLastEvents) {
   const collector::Certificate certificate;
   collector::Collector secure({.certificate = certificate});

@@ -13,6 +13,24 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// While it lives, no file can grow beyond `bytes`, nor be written there.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &roomy_);
+    const rlimit full{bytes, roomy_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy_); }
+
+ private:
+  rlimit roomy_{};
+};
+
+std::ptrdiff_t openDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), {});
+}
+
 class UploadQueue : public UploadFixture {
  protected:
   /// The sum of the counts that the log has given.
@@ -27,6 +45,7 @@ class UploadQueue : public UploadFixture {
 
   const std::string kilobyte = std::string(1000, 'x');
   const fs::path file = directory / "queue.sqlite";
+  const fs::path journal = directory / "queue.sqlite-wal";
 };
 
 TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
@@ -64,7 +83,7 @@ TEST_F(UploadQueue, TheCapDropsTheOldestAndTheLogCountsThem) {
     host.startSession(std::to_string(session));
     host.submit(100, kilobyte);
   }
-  host.submit(1, std::string(config.maxQueueBytes, 'x'));
+  host.submit(1, std::string(config.maxQueueBytes - 1000, 'x'));
   host.endSession();
   EXPECT_LE(tallykit::Database(file).integer("SELECT sum(length(entry)) FROM events"), 500'000);
   EXPECT_LE(tallykit::Database(file).integer("SELECT count(*) FROM sessions"), 5);
@@ -127,13 +146,12 @@ TEST_F(UploadQueue, AFullDiskCostsOnlyWhatMemoryCannotHold) {
   host.submit(10);
   host.flush();
 
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{fs::file_size(directory / "queue.sqlite-wal"), roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  host.submit(3000, kilobyte);
-  host.flush();
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const FullDisk full(fs::file_size(journal));
+    host.submit(3000, kilobyte);
+    host.submit(1, std::string(2'000'000, 'x'));
+    host.flush();
+  }
   EXPECT_THAT(log->lines("Could not write to the upload queue"), testing::Not(IsEmpty()));
 
   host.consent.allow();
@@ -142,9 +160,46 @@ TEST_F(UploadQueue, AFullDiskCostsOnlyWhatMemoryCannotHold) {
   EXPECT_GT(lost, 2000);
   EXPECT_LT(lost, 2500);
   Numbers expected = numbers(0, 3010);
-  expected.erase(expected.begin() + 10, expected.begin() + 10 + lost);
+  expected.erase(expected.begin() + 10, expected.begin() + 10 + lost - 1);
   EXPECT_EQ(received(), expected);
   EXPECT_THAT(log->lines("damaged"), IsEmpty());
+}
+
+TEST_F(UploadQueue, AFullDiskDrainsWithoutRepeatsAndSoMakesRoom) {
+  UploadHost host(server.url());
+  host.submit(500, kilobyte);
+  host.startSession("S");
+  host.submit(2);
+  host.flush();
+
+  // Neither this context nor a delete can be written, and the file cannot take the journal in.
+  const FullDisk full(200'000);
+  host.setContext("context");
+  host.submit(3);
+  server.answerNext({{200}, {200}, {503}});
+  host.consent.allow();
+  ASSERT_TRUE(log->waitFor("Could not upload (HTTP 503)"));
+  retry(host);
+
+  EXPECT_EQ(received(), numbers(0, 505));
+  EXPECT_EQ(batch(10)["sessionData"]["noteData"]["text"], "context");
+  EXPECT_EQ(tallykit::Database(file).integer("SELECT count(*) FROM events"), 0);
+  EXPECT_THAT(log->lines("Dropped"), IsEmpty());
+}
+
+TEST_F(UploadQueue, SessionsThatEndOnAFullDiskKeepNoDescriptors) {
+  UploadHost host(server.url());
+  host.submit(1);
+  host.flush();
+  const std::ptrdiff_t before = openDescriptors();
+
+  const FullDisk full(fs::file_size(journal));
+  for (int session = 0; session < 30; ++session) {
+    host.startSession(std::to_string(session));
+    host.submit(1);
+    host.endSession();
+  }
+  EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(UploadQueue, ASlowDiskHoldsBackTheAccessQueueAndLosesNothing) {

@@ -64,18 +64,40 @@ TEST_F(Upload, EventsWaitForTheirContextOrTheEndOfTheirSession) {
 
   host.setContext("first");
   host.submit(1);
-  host.setContext("latest");
+  host.setContext("later");
   host.startSession("never");
   host.submit(1);
   host.flush();
   EXPECT_EQ(received(), numbers(0, 4));
-  EXPECT_EQ(batch(1)["sessionData"], context("latest"));
+  EXPECT_EQ(batch(1)["sessionData"], context("first"));
 
   host.endSession();
   host.flush();
   EXPECT_EQ(received(), numbers(0, 5));
   EXPECT_EQ(batch(2)["sessionID"], "never");
   EXPECT_EQ(batch(2)["sessionData"], json::object());
+}
+
+TEST_F(Upload, AChangeOfContextClosesTheBatch) {
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.startSession("S");
+  for (const char* text : {"a", "a", "b", "a"}) {
+    host.setContext(text);
+    host.submit(2);
+  }
+  host.setContext("unused");
+  host.endSession();
+  host.flush();
+
+  std::vector<std::pair<json, Numbers>> batches;
+  for (const std::string& body : server.batches()) {
+    batches.emplace_back(json::parse(body)["sessionData"], numbersIn(body));
+  }
+  EXPECT_THAT(batches,
+              ElementsAre(std::pair(context("a"), numbers(0, 4)),
+                          std::pair(context("b"), numbers(4, 6)),
+                          std::pair(context("a"), numbers(6, 8))));
 }
 
 TEST_F(Upload, NothingLeavesBeforeConsentAndEverythingAfterIt) {
@@ -157,6 +179,19 @@ TEST_F(Upload, PausesGrowToALimitAndEndByThemselves) {
   EXPECT_TRUE(server.waitForEvents(1, patience));
 }
 
+TEST_F(Upload, APassThatDeliveredSomethingStartsThePausesAgain) {
+  UploadHost host(server.url());
+  host.consent.allow();
+  server.answerWith([count = 0](const auto&) mutable { return Answer{++count % 2 ? 200 : 429}; });
+  host.submit(500);
+  host.flush();
+  for (int pass = 1; pass < 10; ++pass) {
+    clock->advance(1s);
+    host.flush();
+  }
+  EXPECT_EQ(received(), numbers(0, 500));
+}
+
 TEST_F(Upload, RetryAfterIsHonoured) {
   UploadHost host(server.url());
   host.consent.allow();
@@ -208,39 +243,6 @@ TEST_F(Upload, ASilentCollectorHoldsUpNeitherEventsNorCompletions) {
   EXPECT_THAT(server.requests(), SizeIs(1));
   retry(host);
   EXPECT_EQ(received(), numbers(0, 2));
-}
-
-TEST_F(Upload, ARefusalTakesOnlyTheEventsAtFault) {
-  UploadHost host(server.url());
-  host.consent.allow();
-  for (const int status : {400, 413, 422}) {
-    server.answerWith([=](const collector::Request& request) {
-      return Answer{request.body.find("faulty") == std::string::npos ? 200 : status};
-    });
-    const std::size_t before = received().size();
-    const std::int64_t first = host.next;
-    host.submit(17);
-    host.submit(1, "faulty");
-    host.submit(41);
-    host.submit(1, "faulty");
-    host.flush();
-
-    Numbers expected = numbers(first, first + 59);
-    std::erase(expected, first + 17);
-    const Numbers all = received();
-    EXPECT_EQ(Numbers(all.begin() + before, all.end()), expected);
-    EXPECT_THAT(log->lines("refused it with HTTP " + std::to_string(status)), SizeIs(2));
-  }
-}
-
-TEST_F(Upload, AFailureWhileHalvingNeitherLosesNorRepeats) {
-  UploadHost host(server.url());
-  host.consent.allow();
-  server.answerNext({{413}, {200}, {503}});
-  host.submit(10);
-  host.flush();
-  retry(host);
-  EXPECT_EQ(received(), numbers(0, 10));
 }
 
 TEST_F(Upload, OnlyWebAddressesServeAndANewOneIsTriedAtOnce) {

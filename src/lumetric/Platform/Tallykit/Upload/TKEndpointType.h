@@ -18,7 +18,8 @@ class TKEndpointType : public virtual Object {
   [[nodiscard]] virtual std::string name() const = 0;
 
   /// The application group whose processes share one queue; absent for a queue of the
-  /// application's own. It is read when a processor or a flush manager is made.
+  /// application's own. It is read when a processor or a flush manager is made, and a flush
+  /// sends every queue that it has named so far.
   [[nodiscard]] virtual std::optional<std::string> sharedContainerIdentifier() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "lumetric/Platform/Tallykit/Upload/UploadBatchEventProcessor.h"
 
+#include "lumetric/Platform/Base/Random.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/BatchFormat.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Shutdown.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/UploadQueue.h"
@@ -11,50 +12,48 @@ UploadBatchEventProcessor::UploadBatchEventProcessor(
     const std::shared_ptr<const TKEndpointType>& endpoint,
     ContentType /*contentType*/,
     const UploadBatchEventConfig& config)
-    : client_(std::move(client)), queue_(UploadQueue::of(*endpoint)) {
+    : client_(std::move(client)), queue_(UploadQueue::of(endpoint)) {
   queue_.store().setCapacity(config.maxQueueBytes);
   prepareForExit();
 }
 
 void UploadBatchEventProcessor::process(const ProcessEvent& event) {
-  follow(event.sessionID);
-  queue_.add(session_, batchEntry(event));
+  std::shared_ptr<Segment>& segment = segments_[event.sessionID];
+  if (!segment) {
+    segment = makeSegment(event.sessionID);
+  }
+  queue_.add(segment, batchEntry(event));
 }
 
 void UploadBatchEventProcessor::didStartSession(const Session& /*session*/) {
-  session_.reset();
+  segments_.erase("");
 }
 
 void UploadBatchEventProcessor::didUpdateSession(const Session& session) {
-  setContext(session);
+  std::shared_ptr<Segment>& segment = segments_[session.identifier];
+  if (segment && !segment->context.get()) {
+    segment->context.set(session.sessionData);
+    queue_.contextDidArrive();
+  } else if (!segment || segment->context.get() != session.sessionData) {
+    segment = makeSegment(session.identifier);
+    segment->context.set(session.sessionData);
+  }
 }
 
 void UploadBatchEventProcessor::didEndSession(const Session& session, Date /*endDate*/) {
-  setContext(session);
-  session_.reset();
+  didUpdateSession(session);
+  segments_.erase(session.identifier);
   queue_.commit();
 }
 
-void UploadBatchEventProcessor::follow(const std::string& sessionID) {
-  if (session_ && session_->header.sessionID == sessionID) {
-    return;
+std::shared_ptr<Segment> UploadBatchEventProcessor::makeSegment(
+    const std::string& sessionID) const {
+  const auto key = static_cast<SegmentKey>(randomBetween(0, 0x1p62));
+  auto segment = std::make_shared<Segment>(key, client_.bundleID(), sessionID);
+  if (sessionID.empty()) {
+    segment->context.set("{}");
   }
-  QueuedSession session{makeSessionKey(), {client_.bundleID(), sessionID, "{}"}, nullptr};
-  if (!sessionID.empty()) {
-    session.hold = std::make_shared<FileLock>(queue_.files().sessionHold(session.key));
-  }
-  session_ = std::make_shared<const QueuedSession>(std::move(session));
-}
-
-void UploadBatchEventProcessor::setContext(const Session& session) {
-  follow(session.identifier);
-  QueuedSession updated = *session_;
-  updated.header.sessionData = session.sessionData;
-  queue_.update(std::make_shared<const QueuedSession>(updated));
-
-  // The update's copy keeps the hold until the context is on disk.
-  updated.hold.reset();
-  session_ = std::make_shared<const QueuedSession>(std::move(updated));
+  return segment;
 }
 
 }  // namespace lumetric::tallykit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,11 @@
 namespace lumetric::tallykit {
 
 class UploadQueue;
-struct QueuedSession;
+struct Segment;
 
-/// Puts every event into the endpoint's queue on disk, from where a `FlushManager` sends it. A
-/// session's events are held back until its context has arrived or it is over.
+/// Puts every event into the endpoint's queue on disk, from where a `FlushManager` sends it with
+/// the context that its session has now. The events that come before a session's first context are
+/// held back until that has arrived or the session is over.
 class UploadBatchEventProcessor final : public EventProcessorType {
  public:
   /// `endpoint` must not be null.
@@ -32,14 +34,14 @@ class UploadBatchEventProcessor final : public EventProcessorType {
   void didEndSession(const Session& session, Date endDate) override;
 
  private:
-  void follow(const std::string& sessionID);
-  void setContext(const Session& session);
+  [[nodiscard]] std::shared_ptr<Segment> makeSegment(const std::string& sessionID) const;
 
   const Client client_;
   UploadQueue& queue_;
 
-  // The running session, or the stretch between two. Used only on the access queue.
-  std::shared_ptr<const QueuedSession> session_;
+  // Where the next event of each session goes, or of the stretch between two under the empty
+  // identifier. Used only on the access queue.
+  std::map<std::string, std::shared_ptr<Segment>> segments_;
 };
 
 }  // namespace lumetric::tallykit

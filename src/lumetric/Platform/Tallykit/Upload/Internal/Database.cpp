@@ -8,6 +8,7 @@ namespace lumetric::tallykit {
 namespace {
 
 constexpr int busyTimeoutMilliseconds = 10'000;
+constexpr int checkpointTimeoutMilliseconds = 300;
 
 int bind(sqlite3_stmt* statement, int index, const Database::Argument& argument) {
   if (const auto* text = std::get_if<std::string_view>(&argument)) {
@@ -66,6 +67,13 @@ std::int64_t Database::integer(const char* sql, Arguments arguments) {
   return value;
 }
 
+void Database::checkpoint() {
+  sqlite3* connection = connection_.get();
+  sqlite3_busy_timeout(connection, checkpointTimeoutMilliseconds);
+  sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+}
+
 void Database::transaction(const std::function<void()>& changes) {
   run("BEGIN IMMEDIATE");
   try {
@@ -98,9 +106,11 @@ void Database::check(int result) const {
   if ((result == SQLITE_IOERR || result == SQLITE_CANTOPEN) && systemError != 0) {
     reason += " (" + std::generic_category().message(systemError) + ")";
   }
-  // The statements are sound, so one that does not fit the tables means damage as well.
+  // The statements are sound, so one that does not fit the tables means damage as well. So does a
+  // header that forbids writing to a file that may be written.
   const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB ||
-                        result == SQLITE_ERROR || result == SQLITE_CONSTRAINT;
+                        result == SQLITE_ERROR || result == SQLITE_CONSTRAINT ||
+                        sqlite3_extended_errcode(connection_.get()) == SQLITE_READONLY;
   throw StorageError(reason, isDamage);
 }
 

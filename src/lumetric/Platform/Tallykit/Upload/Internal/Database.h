@@ -25,8 +25,8 @@ struct StorageError : std::runtime_error {
   bool isDamage;  ///< The file's content is at fault, so trying again cannot help.
 };
 
-/// One connection to an SQLite file that exists. One thread uses it at a time. Every operation may
-/// throw a `StorageError`.
+/// One connection to an SQLite file that exists and may be written. One thread uses it at a time.
+/// Every operation may throw a `StorageError`.
 class Database {
  public:
   using Argument = std::variant<std::int64_t, std::string_view>;
@@ -56,6 +56,10 @@ class Database {
 
   /// The first value of the result; 0 if there is none.
   std::int64_t integer(const char* sql, Arguments arguments = {});
+
+  /// Moves the journal's content into the file and empties it, as far as the disk and other
+  /// connections allow within a moment. It never throws.
+  void checkpoint();
 
   /// Commits all that `changes` does, or nothing.
   void transaction(const std::function<void()>& changes);

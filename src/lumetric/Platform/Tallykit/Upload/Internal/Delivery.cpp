@@ -5,16 +5,15 @@
 namespace lumetric::tallykit {
 namespace {
 
-/// How long a flush waits for another process to finish its own.
-constexpr std::chrono::seconds turnPatience(5);
+using enum Setback::Cause;
 
-bool isAccepted(const UploadResponse& response) {
-  return response.status / 100 == 2;
+bool isAcceptance(int status) {
+  return status / 100 == 2;
 }
 
 /// Whether the collector objects to the batch itself, so that repeating it cannot help.
-bool isRefused(const UploadResponse& response) {
-  return response.status == 400 || response.status == 413 || response.status == 422;
+bool isRefusal(int status) {
+  return status == 400 || status == 413 || status == 422;
 }
 
 std::string outcomeOf(const UploadResponse& response) {
@@ -23,72 +22,107 @@ std::string outcomeOf(const UploadResponse& response) {
 
 }  // namespace
 
-std::optional<Setback> Delivery::run() const {
+std::optional<Setback> Delivery::run() {
   try {
-    return sendBacklog();
+    std::optional<Setback> setback = sendBacklog();
+    if (store_.makeRoom() && !setback) {
+      // What has waited in memory for room goes out in the same flush.
+      queue_.commit();
+      setback = sendBacklog();
+    }
+    return setback;
   } catch (const StorageError& error) {
-    return Setback{std::string("the upload queue cannot be used: ") + error.what()};
+    return Setback{storage, std::string("the upload queue cannot be used: ") + error.what()};
   }
 }
 
-std::optional<Setback> Delivery::sendBacklog() const {
-  const EventStore::Backlog backlog = queue.store().backlog();
-  if (backlog.sessions.empty()) {
+std::optional<Setback> Delivery::sendBacklog() {
+  const EventStore::Backlog backlog = store_.backlog();
+  if (backlog.empty()) {
     return std::nullopt;
   }
-  FileLock turn = queue.files().uploadLock();
-  if (!turn.tryLock(turnPatience)) {
-    return Setback{turn.error() ? turn.error().message() : "another process is uploading"};
+  const std::optional<UploadTurn> turn = UploadTurn::take(queue_.files().uploadTurn());
+  if (!turn) {
+    return Setback{anotherProcess, "another process is uploading"};
   }
-  for (const SessionKey key : backlog.sessions) {
-    // Asked before reading: once the hold is gone, the context is there to be read.
-    if (queue.files().sessionHold(key).isTaken()) {
-      continue;
-    }
-    if (auto setback = sendSession(key, backlog.lastID)) {
-      return setback;
-    }
-  }
-  return std::nullopt;
-}
+  turn_ = &*turn;
 
-std::optional<Setback> Delivery::sendSession(SessionKey key, std::int64_t lastID) const {
-  for (;;) {
-    const auto batch = queue.store().read(key, lastID, config.maxEventsPerSessionBatch);
-    if (batch.events.empty()) {
+  const auto offer = [this](const StoredSegment& segment, const EventStore::Batch& batch) {
+    return send(segment, batch.header, batch.events);
+  };
+  try {
+    if (send(backlog) || (probing_.findsAcceptance(store_, backlog, offer) && send(backlog))) {
       return std::nullopt;
     }
-    if (auto setback = send(batch, batch.events)) {
-      return setback;
-    }
+    return Setback{collector, "all is refused with HTTP " + std::to_string(lastRefusal_)};
+  } catch (const Setback& setback) {
+    return setback;
   }
 }
 
-std::optional<Setback> Delivery::send(const EventStore::Batch& batch,
-                                      std::span<const StoredEvent> events) const {
-  const std::string body = batchBody(batch.header, endpointName, events);
-  const UploadResponse response = client.post(url, body, config.requestTimeout);
-  if (config.debuggingEnabled) {
+bool Delivery::send(const EventStore::Backlog& backlog) {
+  for (const EventStore::StoredSession& session : backlog) {
+    for (const StoredSegment& segment : session) {
+      if (!send(segment)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool Delivery::send(const StoredSegment& segment) {
+  const std::size_t limit = destination_.config.maxEventsPerSessionBatch;
+  for (std::int64_t afterID = 0;;) {
+    const EventStore::Batch batch = store_.read(segment, afterID, limit);
+    if (batch.events.empty()) {
+      return true;
+    }
+    if (!send(segment, batch.header, batch.events)) {
+      return false;
+    }
+    afterID = batch.events.back().id;
+  }
+}
+
+bool Delivery::send(const StoredSegment& segment,
+                    const BatchHeader& header,
+                    std::span<const StoredEvent> events) {
+  const int status = post(header, events);
+  if (isAcceptance(status)) {
+    destination_.hasAccepted = true;
+  } else if (!destination_.hasAccepted) {
+    lastRefusal_ = status;
+    return false;
+  } else if (events.size() > 1) {
+    const std::size_t half = events.size() / 2;
+    return send(segment, header, events.first(half)) && send(segment, header, events.subspan(half));
+  } else {
+    tallykitLog.error("Dropped an event of %d bytes: the collector refused it with HTTP %d",
+                      events.front().entry.size(),
+                      status);
+  }
+  store_.remove(segment, events);
+  return true;
+}
+
+int Delivery::post(const BatchHeader& header, std::span<const StoredEvent> events) {
+  if (!turn_->renew()) {
+    throw Setback{anotherProcess, "another process has taken over"};
+  }
+  const std::string body = batchBody(header, destination_.endpointName, events);
+  const UploadResponse response =
+      destination_.client.post(destination_.url, body, destination_.config.requestTimeout);
+  if (destination_.config.debuggingEnabled) {
     tallykitLog.log("Batch of %d events, %d bytes: %s",
                     events.size(),
                     body.size(),
                     Public{outcomeOf(response)});
   }
-
-  if (isRefused(response) && events.size() > 1) {
-    const std::size_t half = events.size() / 2;
-    const auto setback = send(batch, events.first(half));
-    return setback ? setback : send(batch, events.subspan(half));
+  if (!isAcceptance(response.status) && !isRefusal(response.status)) {
+    throw Setback{collector, outcomeOf(response), response.retryAfter};
   }
-  if (isRefused(response)) {
-    tallykitLog.error("Dropped an event of %d bytes: the collector refused it with HTTP %d",
-                      events.front().entry.size(),
-                      response.status);
-  } else if (!isAccepted(response)) {
-    return Setback{outcomeOf(response), response.retryAfter};
-  }
-  queue.store().remove(batch, events.back().id);
-  return std::nullopt;
+  return response.status;
 }
 
 }  // namespace lumetric::tallykit

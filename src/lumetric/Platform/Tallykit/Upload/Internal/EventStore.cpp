@@ -1,178 +1,229 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/EventStore.h"
 
-#include <set>
+#include <algorithm>
+
+#include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/Seal.h"
 
 namespace lumetric::tallykit {
 namespace {
 
-using Row = Database::Row;
-
 constexpr std::size_t largestBatchBytes = std::size_t{512} * 1024;
 
-// A commit survives its process without waiting for the disk; only checkpoints wait.
-// A session has a row exactly as long as it has events, so none is ever left behind.
-// AUTOINCREMENT: a batch under way must never find its IDs given to newer events.
-constexpr const char* schema = R"(
-  PRAGMA page_size = 8192;
-  PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = NORMAL;
-  PRAGMA cache_size = -1024;
-  PRAGMA secure_delete = FAST;
-  PRAGMA temp_store = MEMORY;
-  PRAGMA journal_size_limit = 10485760;
-  CREATE TABLE IF NOT EXISTS sessions (
-    key INTEGER PRIMARY KEY, bundleID TEXT, sessionID TEXT, sessionData TEXT);
-  CREATE TABLE IF NOT EXISTS events (
-    id INTEGER PRIMARY KEY AUTOINCREMENT, session INTEGER, entry TEXT);
-  CREATE INDEX IF NOT EXISTS eventsBySession ON events (session);
-)";
+/// So few that they need little room in the journal.
+constexpr int deletesInOneCommit = 50;
 
-void saveSession(Database& database, const QueuedSession& session) {
-  if (session.hold) {
-    session.hold->tryLock();
-  }
-  const BatchHeader& header = session.header;
-  database.run(
-      "INSERT INTO sessions VALUES (?1, ?2, ?3, ?4) "
-      "ON CONFLICT (key) DO UPDATE SET sessionData = ?4 WHERE sessionData != ?4",
-      {session.key, header.bundleID, header.sessionID, header.sessionData});
-}
-
-void removeSessionIfEmpty(Database& database, SessionKey key) {
-  database.run(
-      "DELETE FROM sessions WHERE key = ?1 "
-      "AND NOT EXISTS (SELECT 1 FROM events WHERE session = ?1)",
-      {key});
-}
-
-/// Read from the file's header, so it costs the same however much is stored.
-std::size_t usedBytes(Database& database) {
-  const auto pages =
-      database.integer("PRAGMA page_count") - database.integer("PRAGMA freelist_count");
-  return static_cast<std::size_t>(pages * database.integer("PRAGMA page_size"));
-}
-
-/// Drops about a page of events, and returns how many.
-std::size_t dropOldest(Database& database) {
-  std::size_t count = 0;
-  std::set<SessionKey> sessions;
-  database.run(
-      "DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT 4) "
-      "RETURNING session",
-      {},
-      [&](const Row& row) {
-        ++count;
-        sessions.insert(row.integer(0));
-        return true;
-      });
-  for (const SessionKey key : sessions) {
-    removeSessionIfEmpty(database, key);
-  }
-  return count;
-}
-
-/// Returns how many events were left out, since each alone would have driven out all the others.
-std::size_t insert(Database& database,
-                   const std::deque<QueueChange>& changes,
-                   std::size_t capacity) {
-  std::size_t oversized = 0;
-  std::set<SessionKey> sessions;
-  const QueuedSession* saved = nullptr;
-  for (const auto& [session, entry] : changes) {
-    if (session.get() != saved) {
-      saved = session.get();
-      saveSession(database, *session);
-      sessions.insert(session->key);
+/// Whether `change` could be committed. Damage still throws.
+bool commits(Database& database, const std::function<void()>& change) {
+  try {
+    database.transaction(change);
+    return true;
+  } catch (const StorageError& error) {
+    if (error.isDamage) {
+      throw;
     }
-    if (entry.size() > capacity) {
-      ++oversized;
-    } else if (!entry.empty()) {
-      database.run("INSERT INTO events (session, entry) VALUES (?, ?)", {session->key, entry});
-    }
+    return false;
   }
-  for (const SessionKey key : sessions) {
-    removeSessionIfEmpty(database, key);
-  }
-  return oversized;
-}
-
-std::size_t trim(Database& database, std::size_t capacity) {
-  std::size_t dropped = 0;
-  while (usedBytes(database) > capacity) {
-    const std::size_t count = dropOldest(database);
-    if (count == 0) {
-      break;
-    }
-    dropped += count;
-  }
-  return dropped;
 }
 
 }  // namespace
 
-EventStore::EventStore(QueueFiles files) : database_(std::move(files), schema) {}
-
-std::size_t EventStore::write(const std::deque<QueueChange>& changes) {
-  std::size_t dropped = 0;
-  database_.use([&](Database& database, auto /*generation*/) {
-    database.transaction([&] {
-      dropped = insert(database, changes, capacity_);
-      dropped += trim(database, capacity_);
-    });
+void EventStore::use(const std::function<void(Database&)>& operation) {
+  database_.use([&](Database& database, QueueDatabase::Generation generation) {
+    if (std::exchange(generation_, generation) != generation) {
+      undeleted_.clear();
+    }
+    operation(database);
   });
+}
+
+// Writing
+
+std::size_t EventStore::write(const std::deque<QueuedEvent>& events) {
+  std::size_t dropped = 0;
+  try {
+    use([&](Database& database) {
+      Holds added;
+      std::vector<SegmentKey> completed;
+      database.transaction([&] {
+        dropped = insert(database, events, added);
+        completed = saveArrivedContexts(database);
+        dropped += tables::trim(database, capacity_);
+      });
+      holds_.merge(added);
+      for (const SegmentKey key : completed) {
+        holds_.erase(key);
+      }
+    });
+  } catch (const StorageError&) {
+    needsRoom_ = true;
+    throw;
+  }
   return dropped;
 }
 
-EventStore::Backlog EventStore::backlog() {
-  Backlog backlog;
-  database_.use([&](Database& database, auto /*generation*/) {
-    backlog = {{}, database.integer("SELECT max(id) FROM events")};
-    database.run(
-        "SELECT key FROM sessions ORDER BY (SELECT min(id) FROM events WHERE session = key)",
-        {},
-        [&](const Row& row) {
-          backlog.sessions.push_back(row.integer(0));
-          return true;
-        });
-  });
-  return backlog;
+/// Returns how many events were left out, since each alone would have driven out most others.
+std::size_t EventStore::insert(Database& database,
+                               const std::deque<QueuedEvent>& events,
+                               Holds& added) const {
+  std::size_t oversized = 0;
+  const Segment* saved = nullptr;
+  for (const QueuedEvent& event : events) {
+    const Segment& segment = *event.segment;
+    if (event.entry.size() > capacity_ / 2) {
+      ++oversized;
+      continue;
+    }
+    if (std::exchange(saved, &segment) != &segment) {
+      const std::optional<std::string> context = segment.context.get();
+      if (!context && !holds_.contains(segment.key)) {
+        Hold hold{event.segment, files_.contextHold(segment.key)};
+        added.emplace(segment.key, std::move(hold)).first->second.lock.tryLock();
+      }
+      tables::saveSegment(database, segment, context.value_or("{}"));
+    }
+    tables::addEvent(database, event);
+  }
+  return oversized;
 }
 
-EventStore::Batch EventStore::read(SessionKey key, std::int64_t lastID, std::size_t limit) {
+std::vector<SegmentKey> EventStore::saveArrivedContexts(Database& database) const {
+  std::vector<SegmentKey> completed;
+  for (const auto& [key, hold] : holds_) {
+    if (const auto context = hold.segment->context.get()) {
+      tables::saveSegment(database, *hold.segment, *context);
+      tables::removeSegmentIfEmpty(database, key);
+      completed.push_back(key);
+    }
+  }
+  return completed;
+}
+
+// Reading
+
+EventStore::Backlog EventStore::backlog() {
+  Backlog sessions;
+  use([&](Database& database) {
+    sessions.clear();
+    std::map<std::string, std::size_t> places;
+    for (tables::SegmentSummary& segment : tables::segments(database)) {
+      const auto [place, isNew] = places.try_emplace(segment.sessionID, sessions.size());
+      const bool standsAlone = isNew || segment.sessionID.empty();
+      StoredSession& session = standsAlone ? sessions.emplace_back() : sessions[place->second];
+      session.push_back({std::move(segment), generation_});
+    }
+    // Asked before any event is read: once the hold is gone, the context is there to be read.
+    std::erase_if(sessions, [&](const StoredSession& each) { return isHeld(each.front().key); });
+  });
+  return sessions;
+}
+
+bool EventStore::isHeld(SegmentKey key) const {
+  const auto own = holds_.find(key);
+  return own == holds_.end() ? files_.contextHold(key).isTaken()
+                             : !own->second.segment->context.get();
+}
+
+EventStore::Batch EventStore::read(const StoredSegment& segment,
+                                   std::int64_t afterID,
+                                   std::size_t limit) {
   Batch batch;
-  database_.use([&](Database& database, QueueDatabase::Generation generation) {
-    batch = {key, {}, {}, generation};
+  while (batch.events.empty()) {
+    Batch sealed = readSealed(segment, afterID, limit);
+    if (sealed.events.empty()) {
+      return {};
+    }
+    afterID = sealed.events.back().id;
+    batch.header = std::move(sealed.header);
+    for (StoredEvent& event : sealed.events) {
+      if (unseal(event.entry, {"name", "data"})) {
+        batch.events.push_back(std::move(event));
+      } else {
+        tallykitLog.error("Dropped an event that was damaged in the upload queue");
+        remove(segment, {&event, 1});
+      }
+    }
+  }
+  if (!unseal(batch.header.sessionData, {})) {
+    tallykitLog.error("A context was damaged in the upload queue; %d events go without it",
+                      batch.events.size());
+    batch.header.sessionData = "{}";
+  }
+  return batch;
+}
+
+EventStore::Batch EventStore::readSealed(const StoredSegment& segment,
+                                         std::int64_t afterID,
+                                         std::size_t limit) {
+  Batch batch;
+  use([&](Database& database) {
+    batch = {};
+    if (segment.generation != generation_ || afterID >= segment.lastID) {
+      return;
+    }
     std::size_t bytes = 0;
-    const auto addEvent = [&](const Row& row) {
-      batch.events.push_back({row.integer(0), row.text(1)});
-      bytes += batch.events.back().entry.size();
+    batch.header = tables::readEvents(database, segment, afterID, [&](StoredEvent event) {
+      if (undeleted_.contains(event.id)) {
+        return true;
+      }
+      bytes += batch.events.emplace_back(std::move(event)).entry.size();
       return batch.events.size() < limit && bytes < largestBatchBytes;
-    };
-    // Nested, so that both see the file as it was at one moment.
-    database.run("SELECT bundleID, sessionID, sessionData FROM sessions WHERE key = ?",
-                 {key},
-                 [&](const Row& row) {
-                   batch.header = {row.text(0), row.text(1), row.text(2)};
-                   database.run(
-                       "SELECT id, entry FROM events WHERE session = ? AND id <= ? ORDER BY id",
-                       {key, lastID},
-                       addEvent);
-                   return false;
-                 });
+    });
+    if (const auto own = holds_.find(segment.key); own != holds_.end()) {
+      const std::string context = own->second.segment->context.get().value_or("{}");
+      batch.header.sessionData = context + sealOf(context);
+    }
   });
   return batch;
 }
 
-void EventStore::remove(const Batch& batch, std::int64_t lastID) {
-  database_.use([&](Database& database, QueueDatabase::Generation generation) {
-    if (generation != batch.generation) {
+// Deleting
+
+void EventStore::remove(const StoredSegment& segment, std::span<const StoredEvent> events) {
+  use([&](Database& database) {
+    const auto change = [&] {
+      tables::removeEvents(database, segment.key, events.front().id, events.back().id);
+    };
+    // After one failure the rest are left to `makeRoom`, since each try may take seconds.
+    if (segment.generation != generation_ || (undeleted_.empty() && commits(database, change))) {
       return;
     }
-    database.transaction([&] {
-      database.run("DELETE FROM events WHERE session = ? AND id <= ?", {batch.key, lastID});
-      removeSessionIfEmpty(database, batch.key);
-    });
+    for (const StoredEvent& event : events) {
+      undeleted_.emplace(event.id, segment.key);
+    }
+    needsRoom_ = true;
   });
+}
+
+bool EventStore::makeRoom() {
+  if (!needsRoom_) {
+    return false;
+  }
+  database_.checkpoint();
+  bool isRemoved = false;
+  use([&](Database& database) {
+    // Even a delete needs room in the journal. Removing the whole file needs none.
+    const auto isDone = [&](std::int64_t id) { return undeleted_.contains(id); };
+    if (!isRemoved && database_.removeIf([&] { return tables::allEvents(database, isDone); })) {
+      isRemoved = true;
+      return;
+    }
+    deleteWhatIsOwed(database);
+    needsRoom_ = !undeleted_.empty();
+  });
+  return true;
+}
+
+void EventStore::deleteWhatIsOwed(Database& database) {
+  auto next = undeleted_.begin();
+  const auto deleteSome = [&] {
+    for (int count = 0; count < deletesInOneCommit && next != undeleted_.end(); ++count, ++next) {
+      tables::removeEvents(database, next->second, next->first, next->first);
+    }
+  };
+  while (!undeleted_.empty() && commits(database, deleteSome)) {
+    undeleted_.erase(undeleted_.begin(), next);
+  }
 }
 
 }  // namespace lumetric::tallykit

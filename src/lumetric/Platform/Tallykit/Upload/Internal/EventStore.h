@@ -4,67 +4,88 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
-#include <string>
+#include <span>
 #include <vector>
 
-#include "lumetric/Platform/Tallykit/Upload/Internal/BatchFormat.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueDatabase.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/QueueTables.h"
 #include "lumetric/Platform/Tallykit/Upload/UploadBatchEventConfig.h"
 
 namespace lumetric::tallykit {
 
-/// A session at one moment, or the stretch between two sessions.
-struct QueuedSession {
-  SessionKey key;
-  BatchHeader header;
-
-  /// Present while its events must not be sent. The store takes it before writing any.
-  std::shared_ptr<FileLock> hold;
-};
-
-/// One thing to be written: an event, or, without an entry, only news of its session.
-struct QueueChange {
-  std::shared_ptr<const QueuedSession> session;
-  std::string entry;
-};
-
-/// The events on disk, each with its session. Any of the library's threads may call it, and every
-/// operation on the events may throw a `StorageError`.
+/// The events on disk, each with its segment. They can be sent also while the disk cannot be
+/// written: what it should have been told is remembered until it can.
+///
+/// Any of the library's threads may call it, and every operation on the events may throw a
+/// `StorageError`.
 class EventStore {
  public:
-  /// What was stored at one moment.
-  struct Backlog {
-    std::vector<SessionKey> sessions;  ///< By the age of their oldest event.
-    std::int64_t lastID = 0;
+  /// The events that a segment had at one moment.
+  struct StoredSegment : tables::SegmentSummary {
+    QueueDatabase::Generation generation;
   };
 
-  /// A session's oldest events, and its latest context.
+  /// A session's segments, in order.
+  using StoredSession = std::vector<StoredSegment>;
+
+  /// The sessions that can be sent, by the age of their oldest event.
+  using Backlog = std::vector<StoredSession>;
+
   struct Batch {
-    SessionKey key = 0;
     BatchHeader header;
     std::vector<StoredEvent> events;
-    QueueDatabase::Generation generation = 0;
   };
 
-  explicit EventStore(QueueFiles files);
+  explicit EventStore(const QueueFiles& files) : files_(files), database_(files, tables::schema) {}
 
   void setCapacity(std::size_t bytes) { capacity_ = bytes; }
 
-  /// Commits all the changes or none. Returns how many events were dropped to stay under the cap.
-  std::size_t write(const std::deque<QueueChange>& changes);
+  /// Commits the events, and the contexts that have arrived for earlier ones, or nothing. Returns
+  /// how many events were dropped to stay under the cap.
+  std::size_t write(const std::deque<QueuedEvent>& events);
 
+  /// Moves what is committed from the journal into the file, where one damaged byte costs less.
+  void checkpoint() { database_.checkpoint(); }
+
+  /// It leaves out the sessions that wait for their first context.
   [[nodiscard]] Backlog backlog();
 
-  /// At most `limit` events, none later than `lastID`; fewer if they are large.
-  [[nodiscard]] Batch read(SessionKey key, std::int64_t lastID, std::size_t limit);
+  /// At most `limit` events after `afterID`; fewer if they are large, and none at the segment's
+  /// end. What is damaged is dropped, and logged.
+  [[nodiscard]] Batch read(const StoredSegment& segment, std::int64_t afterID, std::size_t limit);
 
-  /// Deletes the batch's events up to and including `lastID`.
-  void remove(const Batch& batch, std::int64_t lastID);
+  /// The events, which are neighbours in a batch, are never read again.
+  void remove(const StoredSegment& segment, std::span<const StoredEvent> events);
+
+  /// After a failure to write or delete, frees what room it can. True if there was such a failure.
+  bool makeRoom();
 
  private:
+  /// A segment whose events are on disk without their context. The lock tells other processes.
+  struct Hold {
+    std::shared_ptr<const Segment> segment;
+    FileLock lock;
+  };
+  using Holds = std::map<SegmentKey, Hold>;
+
+  void use(const std::function<void(Database&)>& operation);
+  std::size_t insert(Database& database, const std::deque<QueuedEvent>& events, Holds& added) const;
+  std::vector<SegmentKey> saveArrivedContexts(Database& database) const;
+  [[nodiscard]] bool isHeld(SegmentKey key) const;
+  Batch readSealed(const StoredSegment& segment, std::int64_t afterID, std::size_t limit);
+  void deleteWhatIsOwed(Database& database);
+
+  const QueueFiles files_;
   QueueDatabase database_;
   std::atomic<std::size_t> capacity_ = UploadBatchEventConfig::default_().maxQueueBytes;
+  std::atomic<bool> needsRoom_ = false;
+
+  // Only inside `use`.
+  QueueDatabase::Generation generation_ = 0;
+  Holds holds_;
+  std::map<std::int64_t, SegmentKey> undeleted_;  // Removed, but the disk would not have it.
 };
 
 }  // namespace lumetric::tallykit

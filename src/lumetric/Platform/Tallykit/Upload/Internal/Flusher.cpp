@@ -41,8 +41,9 @@ Flusher::Flusher(AccessQueue& accessQueue,
       consent_(std::move(consent)),
       endpoint_(std::move(endpoint)),
       config_(config),
-      queue_(UploadQueue::of(*endpoint_)),
-      client_(std::move(client)) {}
+      client_(std::move(client)) {
+  UploadQueue::of(endpoint_);  // Earlier runs may have left events there.
+}
 
 void Flusher::flush(Completion completion) {
   // Behind every event that was submitted before.
@@ -66,12 +67,15 @@ void Flusher::serveRequests() {
   const std::vector<Completion> served =
       requests_.withLock([](auto& requests) { return std::exchange(requests, {}); });
 
-  queue_.commit();
+  const std::vector<UploadQueue*> queues = UploadQueue::allOf(endpoint_);
+  for (UploadQueue* queue : queues) {
+    queue->commit();
+  }
   if (isExiting()) {
     return;
   }
   if (consent_.isAllowed()) {
-    deliver();
+    deliver(queues);
   } else {
     awaitConsent();
   }
@@ -87,22 +91,34 @@ void Flusher::awaitConsent() {
   }
 }
 
-void Flusher::deliver() {
-  const Delivery delivery{queue_, *client_, config_, endpoint_->url(), endpoint_->name()};
+void Flusher::deliver(const std::vector<UploadQueue*>& queues) {
+  Destination destination{*client_, config_, endpoint_->url(), endpoint_->name()};
 
   // A new collector is not made to wait for the failures of the old one.
-  if (delivery.url != url_) {
-    url_ = delivery.url;
+  if (destination.url != url_) {
+    url_ = destination.url;
+    probings_.clear();
     setbacksInARow_ = 0;
     isPaused_ = false;
   }
   if (isPaused_) {
     return;
   }
-  const std::optional<Setback> setback = delivery.run();
-  if (!setback) {
+
+  std::optional<Setback> setback;
+  for (UploadQueue* queue : queues) {
+    if (auto met = Delivery(*queue, probings_[queue], destination).run()) {
+      setback = std::move(met);
+    }
+    // One queue's trouble need not be another's, but a pause that was asked for holds for all.
+    if (setback && setback->retryAfter > Seconds::zero()) {
+      break;
+    }
+  }
+  if (!setback || destination.hasAccepted || setback->cause == Setback::Cause::anotherProcess) {
     setbacksInARow_ = 0;
-  } else if (!isExiting()) {
+  }
+  if (setback && !isExiting()) {
     pause(*setback);
   }
 }
@@ -116,14 +132,16 @@ void Flusher::pause(const Setback& setback) {
       }
     });
   });
-  isPaused_ = true;
+  // Only the collector needs sparing. After any other setback, a flush may try sooner.
+  isPaused_ = setback.cause == Setback::Cause::collector;
   tallykitLog.log("Could not upload (%s); the events stay queued, and the next try is in %d s",
                   Public{setback.reason},
                   std::lround(delay.count()));
 }
 
 void Flusher::resume(std::uint64_t pauseNumber) {
-  if (pauseNumber == pauseNumber_ && std::exchange(isPaused_, false)) {
+  if (pauseNumber == pauseNumber_) {
+    isPaused_ = false;
     flush();
   }
 }

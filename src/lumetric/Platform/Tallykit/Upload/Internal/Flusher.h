@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,7 +33,7 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
   // These run on the upload thread.
   void serveRequests();
   void awaitConsent();
-  void deliver();
+  void deliver(const std::vector<UploadQueue*>& queues);
   void pause(const Setback& setback);
   void resume(std::uint64_t pauseNumber);
 
@@ -40,7 +41,6 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
   const TrackingConsent consent_;
   const std::shared_ptr<const TKEndpointType> endpoint_;
   const UploadBatchEventConfig config_;
-  UploadQueue& queue_;
 
   Guarded<std::vector<Completion>> requests_;  // Those that no pass has taken up yet.
 
@@ -48,6 +48,7 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
   const std::unique_ptr<UploadClient> client_;
   bool awaitsConsent_ = false;
   std::optional<URL> url_;  // The collector that the following are about.
+  std::map<const UploadQueue*, Probing> probings_;
   int setbacksInARow_ = 0;
   bool isPaused_ = false;
   std::uint64_t pauseNumber_ = 0;

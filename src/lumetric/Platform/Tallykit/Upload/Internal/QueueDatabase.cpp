@@ -1,7 +1,12 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueDatabase.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
@@ -9,6 +14,19 @@ namespace {
 
 constexpr int mostAttempts = 3;
 constexpr std::chrono::seconds setUpPatience(10);
+
+/// What SQLite adds to the database's name for each of its files.
+constexpr std::array<const char*, 3> suffixes = {"", "-wal", "-shm"};
+
+/// SQLite would open such files for reading, and then never be able to write to them.
+void requireWritable(const std::string& database) {
+  for (const char* suffix : suffixes) {
+    if (faccessat(AT_FDCWD, (database + suffix).c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno != ENOENT) {
+      throw StorageError(files::lastError().message());
+    }
+  }
+}
 
 /// 0 if there is no such file.
 ino_t inodeOf(const std::filesystem::path& file) {
@@ -29,6 +47,25 @@ void QueueDatabase::use(const Operation& operation) {
     }
   }
   throw StorageError("no usable file could be made");
+}
+
+void QueueDatabase::checkpoint() {
+  const std::lock_guard lock(mutex_);
+  if (database_ && isInPlace()) {
+    database_->checkpoint();
+  }
+}
+
+bool QueueDatabase::removeIf(const std::function<bool()>& isSpent) {
+  const FileLock lock = lockForSetUp();
+  bool isRemoved = false;
+  database_->transaction([&] {
+    isRemoved = isInPlace() && isSpent();
+    for (const char* suffix : suffixes) {
+      isRemoved = isRemoved && unlink((files_.database().string() + suffix).c_str()) == 0;
+    }
+  });
+  return isRemoved;
 }
 
 bool QueueDatabase::attempt(const Operation& operation) {
@@ -56,6 +93,7 @@ void QueueDatabase::open() {
   if (error && error != std::errc::file_exists) {
     throw StorageError(error.message());
   }
+  requireWritable(files_.database());
   inode_ = inodeOf(files_.database());
   ++generation_;
 

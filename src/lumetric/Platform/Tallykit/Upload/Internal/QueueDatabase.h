@@ -27,6 +27,13 @@ class QueueDatabase {
   /// set aside meanwhile. Throws a `StorageError`.
   void use(const Operation& operation);
 
+  /// Does nothing unless the database is open.
+  void checkpoint();
+
+  /// Only inside an operation. Removes the files if `isSpent` holds while nobody can write to them;
+  /// the operation then runs once more, on a new file.
+  bool removeIf(const std::function<bool()>& isSpent);
+
  private:
   /// False if it met damage, and has set the file aside.
   bool attempt(const Operation& operation);

@@ -4,7 +4,6 @@
 
 #include "lumetric/Platform/Base/Internal/Directories.h"
 #include "lumetric/Platform/Base/Internal/Files.h"
-#include "lumetric/Platform/Base/Random.h"
 
 namespace lumetric::tallykit {
 
@@ -19,10 +18,6 @@ std::error_code createPrivateFile(const std::filesystem::path& file) {
   }
   const files::Descriptor made = files::open(file, O_WRONLY | O_CREAT | O_EXCL);
   return made ? std::error_code() : files::lastError();
-}
-
-SessionKey makeSessionKey() {
-  return static_cast<SessionKey>(randomBetween(0, 0x1p62));
 }
 
 }  // namespace lumetric::tallykit

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "lumetric/Platform/Tallykit/Upload/Internal/FileLock.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/Segment.h"
 
 namespace lumetric::tallykit {
 
@@ -17,11 +18,6 @@ namespace lumetric::tallykit {
 /// there already is not even opened, and gives `file_exists`.
 std::error_code createPrivateFile(const std::filesystem::path& file);
 
-/// Tells a session from all others in a queue, whichever process made them.
-using SessionKey = std::int64_t;
-
-[[nodiscard]] SessionKey makeSessionKey();
-
 /// The files of one queue, and the locks by which its processes take turns.
 class QueueFiles {
  public:
@@ -29,14 +25,13 @@ class QueueFiles {
 
   [[nodiscard]] std::filesystem::path database() const { return directory_ / "queue.sqlite"; }
 
-  /// Taken to make the database or to set it aside.
+  [[nodiscard]] std::filesystem::path uploadTurn() const { return directory_ / "upload.lock"; }
+
+  /// Taken to make the database or to remove it.
   [[nodiscard]] FileLock setUpLock() const { return lock(-2); }
 
-  /// Taken for the length of a flush.
-  [[nodiscard]] FileLock uploadLock() const { return lock(-1); }
-
-  /// Taken while a session waits for its context. Being a lock, it cannot outlast its process.
-  [[nodiscard]] FileLock sessionHold(SessionKey key) const { return lock(key); }
+  /// Taken while a segment waits for its context. Being a lock, it cannot outlast its process.
+  [[nodiscard]] FileLock contextHold(SegmentKey key) const { return lock(key); }
 
  private:
   [[nodiscard]] FileLock lock(std::int64_t key) const {

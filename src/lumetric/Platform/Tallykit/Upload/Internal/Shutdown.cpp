@@ -58,7 +58,7 @@ void saveSubmittedEvents(AccessQueue& accessQueue, std::chrono::milliseconds lim
   const auto deadline = Steady::now() + limit;
   // Some time is kept back, so that a stuck access queue does not cost the events that it has made.
   const bool isDrained = accessQueue.isCurrent() || accessQueue.drain(limit * 0.85);
-  const bool isCommitted = UploadQueue::commitAll(deadline);
+  const bool isCommitted = UploadQueue::saveAll(deadline);
   if (!isDrained || !isCommitted) {
     tallykitLog.error("Time ran out while saving the last events; some may be lost");
   }

@@ -7,7 +7,8 @@
 // The library's threads are never joined, so this is all that happens when the process ends.
 namespace lumetric::tallykit {
 
-/// Waits until the events submitted so far are on disk. If `limit` passes first, that is logged.
+/// Waits until the events submitted so far are on disk, and out of SQLite's journal. If `limit`
+/// passes first, that is logged.
 void saveSubmittedEvents(AccessQueue& accessQueue, std::chrono::milliseconds limit);
 
 /// From now on a normal exit saves the submitted events and breaks off uploads, in under two

@@ -1,7 +1,8 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/UploadQueue.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
-#include <vector>
 
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Base/Immortal.h"
@@ -18,65 +19,106 @@ constexpr std::chrono::milliseconds gatheringTimeWhileFailing(1000);
 constexpr std::size_t fullGroupBytes = std::size_t{256} * 1024;
 constexpr std::size_t mostWaitingBytes = std::size_t{1024} * 1024;
 
-using Queues = std::map<std::filesystem::path, UploadQueue>;
+struct Queues {
+  struct Use {
+    std::weak_ptr<const TKEndpointType> endpoint;
+    UploadQueue* queue;
+
+    [[nodiscard]] bool isBy(const std::shared_ptr<const TKEndpointType>& other) const {
+      return !endpoint.owner_before(other) && !other.owner_before(endpoint);
+    }
+  };
+
+  std::map<std::filesystem::path, UploadQueue> byDirectory;
+  std::deque<Use> uses;  ///< The latest first.
+};
 
 Guarded<Queues>& queues() {
   static Immortal<Guarded<Queues>> queues;
   return *queues;
 }
 
-std::size_t sizeOf(const QueueChange& change) {
-  const bool isEvent = !change.entry.empty();
-  return sizeof change + (isEvent ? change.entry : change.session->header.sessionData).size();
-}
-
 }  // namespace
 
-UploadQueue& UploadQueue::of(const TKEndpointType& endpoint) {
-  const auto group = shielded("the endpoint", [&] { return endpoint.sharedContainerIdentifier(); });
+UploadQueue& UploadQueue::of(const std::shared_ptr<const TKEndpointType>& endpoint) {
+  const auto group =
+      shielded("the endpoint", [&] { return endpoint->sharedContainerIdentifier(); });
   const std::filesystem::path directory = tallykitDirectory(group);
   return *queues().withLock([&](Queues& all) {
-    return &all.try_emplace(directory, QueueFiles(directory)).first->second;
+    UploadQueue* queue =
+        &all.byDirectory.try_emplace(directory, QueueFiles(directory)).first->second;
+    std::erase_if(all.uses, [&](const Queues::Use& use) {
+      return use.endpoint.expired() || (use.queue == queue && use.isBy(endpoint));
+    });
+    all.uses.push_front({endpoint, queue});
+    return queue;
   });
 }
 
-bool UploadQueue::commitAll(Deadline deadline) {
+std::vector<UploadQueue*> UploadQueue::allOf(
+    const std::shared_ptr<const TKEndpointType>& endpoint) {
+  std::vector<UploadQueue*> used;
+  queues().withLock([&](const Queues& all) {
+    for (const Queues::Use& use : all.uses) {
+      if (use.isBy(endpoint)) {
+        used.push_back(use.queue);
+      }
+    }
+  });
+  return used;
+}
+
+bool UploadQueue::saveAll(Deadline deadline) {
   std::vector<UploadQueue*> existing;
   queues().withLock([&](Queues& all) {
-    for (auto& entry : all) {
+    for (auto& entry : all.byDirectory) {
       existing.push_back(&entry.second);
     }
   });
   bool isInTime = true;
   for (UploadQueue* queue : existing) {
-    isInTime = queue->commit(deadline) && isInTime;
+    isInTime = queue->save(deadline) && isInTime;
   }
   return isInTime;
 }
 
-void UploadQueue::add(std::shared_ptr<const QueuedSession> session, std::string entry) {
+void UploadQueue::add(std::shared_ptr<const Segment> segment, std::string entry) {
   std::unique_lock lock(mutex_);
   progressed_.wait(lock, [this] { return isFailing_ || waitingBytes_ < mostWaitingBytes; });
-  waiting_.push_back({std::move(session), std::move(entry)});
-  waitingBytes_ += sizeOf(waiting_.back());
+
+  std::size_t bytes = sizeof(QueuedEvent) + entry.size();
+  if (waiting_.empty() || waiting_.back().segment != segment) {
+    bytes += segment->context.get().value_or("").size();
+  }
+  keep({std::move(segment), std::move(entry), bytes});
   scheduleWrite();
-  if (isFailing_) {
-    dropOverflow();
-  } else if (waitingBytes_ >= fullGroupBytes) {
+  if (!isFailing_ && waitingBytes_ >= fullGroupBytes) {
     hurry_.notify_one();
   }
 }
 
-bool UploadQueue::commit(std::optional<Deadline> deadline) {
+void UploadQueue::contextDidArrive() {
+  const std::lock_guard lock(mutex_);
+  hasNewContext_ = true;
+  scheduleWrite();
+}
+
+void UploadQueue::commit() {
   std::unique_lock lock(mutex_);
-  const auto isDone = [this, ticket = ++commitsAsked_] { return commitsDone_ >= ticket; };
+  progressed_.wait(lock, [this, ticket = askForCommit()] { return commitsDone_ >= ticket; });
+}
+
+bool UploadQueue::save(Deadline deadline) {
+  std::unique_lock lock(mutex_);
+  wantsCheckpoint_ = true;
+  return progressed_.wait_until(
+      lock, deadline, [this, ticket = askForCommit()] { return commitsDone_ >= ticket; });
+}
+
+std::uint64_t UploadQueue::askForCommit() {
   scheduleWrite();
   hurry_.notify_one();
-  if (deadline) {
-    return progressed_.wait_until(lock, *deadline, isDone);
-  }
-  progressed_.wait(lock, isDone);
-  return true;
+  return ++commitsAsked_;
 }
 
 void UploadQueue::scheduleWrite() {
@@ -85,28 +127,49 @@ void UploadQueue::scheduleWrite() {
   }
 }
 
+void UploadQueue::keep(QueuedEvent event) {
+  if (isFailing_ && event.bytes > mostWaitingBytes) {
+    ++droppedEvents_;  // It would drive out all the others, and then itself.
+    return;
+  }
+  waitingBytes_ += event.bytes;
+  waiting_.push_back(std::move(event));
+  for (; isFailing_ && waitingBytes_ > mostWaitingBytes; waiting_.pop_front()) {
+    waitingBytes_ -= waiting_.front().bytes;
+    ++droppedEvents_;
+  }
+}
+
 void UploadQueue::writeGroup() {
   std::unique_lock lock(mutex_);
   hurry_.wait_for(lock, isFailing_ ? gatheringTimeWhileFailing : gatheringTime, [this] {
     return commitsAsked_ > commitsDone_ || (!isFailing_ && waitingBytes_ >= fullGroupBytes);
   });
-  Changes group = std::exchange(waiting_, {});
+  Events group = std::exchange(waiting_, {});
   waitingBytes_ = 0;
   isWriteScheduled_ = false;
+  const bool hasWork = std::exchange(hasNewContext_, false) || isFailing_ || !group.empty();
+  const bool wantsCheckpoint = std::exchange(wantsCheckpoint_, false);
   const std::uint64_t ticket = commitsAsked_;
   const bool isUrgent = ticket > commitsDone_;
   progressed_.notify_all();
   lock.unlock();
 
-  const bool isWritten = group.empty() || write(group, isUrgent);
-  if (isWritten) {
-    group.clear();  // Ends the holds of sessions whose context is on disk now.
+  const bool isWritten = !hasWork || write(group, isUrgent);
+  if (wantsCheckpoint) {
+    store_.checkpoint();
   }
 
   lock.lock();
   isFailing_ = !isWritten;
   if (isFailing_) {
-    keepForLater(std::move(group));
+    // The group goes back, ahead of what has come since.
+    std::ranges::move(std::exchange(waiting_, {}), std::back_inserter(group));
+    waitingBytes_ = 0;
+    for (QueuedEvent& event : group) {
+      keep(std::move(event));
+    }
+    scheduleWrite();
   }
   const std::size_t dropped = std::exchange(droppedEvents_, 0);
   lock.unlock();
@@ -119,9 +182,9 @@ void UploadQueue::writeGroup() {
   progressed_.notify_all();
 }
 
-bool UploadQueue::write(const Changes& changes, bool isUrgent) {
+bool UploadQueue::write(const Events& events, bool isUrgent) {
   try {
-    overCap_.add(store_.write(changes), isUrgent);
+    overCap_.add(store_.write(events), isUrgent);
     lastFailure_.clear();
     return true;
   } catch (const std::exception& error) {
@@ -129,21 +192,6 @@ bool UploadQueue::write(const Changes& changes, bool isUrgent) {
       tallykitLog.error("Could not write to the upload queue: %s", Public{lastFailure_});
     }
     return false;
-  }
-}
-
-void UploadQueue::keepForLater(Changes changes) {
-  for (; !changes.empty(); changes.pop_back()) {
-    waitingBytes_ += sizeOf(changes.back());
-    waiting_.push_front(std::move(changes.back()));
-  }
-  dropOverflow();
-}
-
-void UploadQueue::dropOverflow() {
-  for (; waitingBytes_ > mostWaitingBytes; waiting_.pop_front()) {
-    waitingBytes_ -= sizeOf(waiting_.front());
-    droppedEvents_ += waiting_.front().entry.empty() ? 0 : 1;
   }
 }
 

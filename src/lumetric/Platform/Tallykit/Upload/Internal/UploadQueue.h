@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lumetric/Platform/Base/SerialQueue.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/EventStore.h"
@@ -21,39 +22,45 @@ namespace lumetric::tallykit {
 /// of its own. Any thread may call it.
 ///
 /// What waits in memory is bounded. While the disk is merely slow, callers wait for room; while it
-/// cannot be written at all, they go on and the oldest events are dropped.
+/// cannot be written at all, they go on, the oldest events are dropped, and it tries every second.
 class UploadQueue {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
 
   /// The process's one queue for the endpoint's directory. It is never destroyed.
-  static UploadQueue& of(const TKEndpointType& endpoint);
+  static UploadQueue& of(const std::shared_ptr<const TKEndpointType>& endpoint);
 
-  /// Commits every queue of the process; false if `deadline` came first.
-  static bool commitAll(Deadline deadline);
+  /// Every queue that `of` has given for the endpoint, whose group may change; the latest first.
+  static std::vector<UploadQueue*> allOf(const std::shared_ptr<const TKEndpointType>& endpoint);
+
+  /// Commits and checkpoints every queue of the process; false if `deadline` came first.
+  static bool saveAll(Deadline deadline);
 
   explicit UploadQueue(const QueueFiles& files) : files_(files), store_(files) {}
 
-  void add(std::shared_ptr<const QueuedSession> session, std::string entry);
-  void update(std::shared_ptr<const QueuedSession> session) { add(std::move(session), {}); }
+  void add(std::shared_ptr<const Segment> segment, std::string entry);
 
-  /// Returns when the changes so far are on disk or have failed to get there; false if `deadline`
-  /// came first.
-  bool commit(std::optional<Deadline> deadline = {});
+  /// Says that a segment which began without its context has got it.
+  void contextDidArrive();
+
+  /// Returns when the changes so far are on disk or have failed to get there.
+  void commit();
 
   [[nodiscard]] const QueueFiles& files() const { return files_; }
   [[nodiscard]] EventStore& store() { return store_; }
 
  private:
-  using Changes = std::deque<QueueChange>;
+  using Events = std::deque<QueuedEvent>;
 
-  // These three need the lock.
+  bool save(Deadline deadline);
+
+  // These need the lock.
+  std::uint64_t askForCommit();
   void scheduleWrite();
-  void keepForLater(Changes changes);
-  void dropOverflow();
+  void keep(QueuedEvent event);
 
   void writeGroup();
-  bool write(const Changes& changes, bool isUrgent);
+  bool write(const Events& events, bool isUrgent);
 
   const QueueFiles files_;
   EventStore store_;
@@ -67,11 +74,13 @@ class UploadQueue {
   std::mutex mutex_;  // Guards everything below.
   std::condition_variable hurry_;
   std::condition_variable progressed_;
-  Changes waiting_;
+  Events waiting_;
   std::size_t waitingBytes_ = 0;
   std::size_t droppedEvents_ = 0;
   std::uint64_t commitsAsked_ = 0;
   std::uint64_t commitsDone_ = 0;
+  bool hasNewContext_ = false;
+  bool wantsCheckpoint_ = false;
   bool isWriteScheduled_ = false;
   bool isFailing_ = false;
 };
