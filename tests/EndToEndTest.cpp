@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Support/ControllerFixture.h"
+#include "Support/ThreadShortage.h"
 #include "lumetric/EventReporter/EventReporter.h"
 #include "lumetric/Platform/Base/UserDefaults.h"
 
@@ -67,6 +68,48 @@ TEST_F(EndToEnd, NothingIsSentBeforeConsent) {
   privacy->needed = false;
   NotificationCenter::default_().post("LMPrivacyAcknowledgementChanged");
   EXPECT_TRUE(server.waitForEvents(1, patience));
+}
+
+TEST_F(EndToEnd, EventsStillArriveAfterAStartUnderAnotherGroup) {
+  launch();
+  startSession();
+  for (const bool enableUploads : {true, false}) {
+    submitNumbered(*tracker(), 0);
+    AppManager::shared().startAppSession(enableUploads ? "group.b" : "group.c", enableUploads);
+  }
+  endSession();
+  controller->start();
+  submitNumbered(*tracker(), 0);
+  EXPECT_THAT(delivered(), testing::SizeIs(3));
+}
+
+TEST_F(EndToEnd, DeliveryGoesOnByItselfAfterAShortageOfThreads) {
+  std::future<void> flushed;
+  {
+    const ThreadShortage shortage;
+    AppManager::shared().startAppSession(group, /*enableUploads=*/true);
+    controller->start();
+    submitNumbered(*tracker(), 0);
+    flushed = AppManager::shared().flush();
+    EXPECT_THAT(log->lines("Could not start a thread"), testing::Not(IsEmpty()));
+  }
+  EXPECT_TRUE(becomesReady(flushed));
+  EXPECT_TRUE(server.waitForEvents(1, patience));
+}
+
+TEST_F(EndToEnd, AnotherProcessNeverFindsAResetHalfDone) {
+  launch();
+  startSession();
+  const std::jthread resets([this](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      resetPrivateData().wait();
+    }
+  });
+  std::map<std::string, PrivateData> byUser;
+  while (byUser.size() < 20) {
+    const PrivateData read = storedPrivateData();
+    ASSERT_EQ(byUser.emplace(read.at(kLMPrivateAnalyticsID), read).first->second, read);
+  }
 }
 
 TEST_F(EndToEnd, NoIdentifierOrSeedShowsInTheLog) {
@@ -144,6 +187,7 @@ TEST_F(EndToEnd, EveryEventArrivesWhileSessionsComeAndGoAndIdentifiersAreReset) 
     accountEvents += event.name == "AccountEvent" ? 1 : 0;
     if (event.name == "Numbered") {
       numbers.push_back(event.data["number"]["value"]);
+      ASSERT_TRUE(numbers.back() % 10 != 0 || !event.sessionID.empty());
     }
     ASSERT_TRUE(event.sessionID.empty() || event.context.at("userData").at("userID") != "");
   }

@@ -190,14 +190,48 @@ TEST_F(ControllerContext, AReferralSetJustAfterAnEndBelongsToTheNextSession) {
   EXPECT_THAT(delivered().front().ownSessionData, IsEmpty());
 }
 
-TEST_F(ControllerContext, AReferralThatNoEventTookWaitsForTheNextSession) {
+TEST_F(ControllerContext, AReferralThatNoEventTookEndsWithItsSession) {
   controller->setReferral(link, "mail");
   controller->newSessionAssertion().reset();
-  endSession();
   tracker()->submitAppSessionStartEvent();
 
   startSession();
-  EXPECT_EQ(lastEvent().ownSessionData, JSON({{"referralData", linkJSON["referralData"]}}));
+  EXPECT_THAT(lastEvent().ownSessionData, IsEmpty());
+  EXPECT_THAT(delivered().front().ownSessionData, IsEmpty());
+}
+
+TEST_F(ControllerContext, AReferralRidesOnTheFirstEventOfAColdOrAWarmLaunch) {
+  host->onCall = [this](std::string_view call) {
+    if (call == "didStart") {
+      tracker()->submitAppSessionStartEvent();
+    }
+  };
+  for (int launch = 0; launch < 2; ++launch) {
+    controller->setReferral(link, "mail");
+    startSession();
+    lastEvent();
+  }
+  std::vector<JSON> taken;
+  for (const DeliveredEvent& event : delivered()) {
+    taken.push_back(event.ownSessionData);
+  }
+  EXPECT_THAT(taken, ElementsAre(linkJSON, JSON::object(), linkJSON, JSON::object()));
+}
+
+TEST_F(ControllerContext, AnEventKeepsItsContextAndTheLastHasTheLastRefresh) {
+  host->answers = {{LMSessionDataKeyStoreFrontID, "US"}};
+  controller->setTreatmentData(treatment("A"));
+  startSession();
+  tracker()->submitAppSessionStartEvent();
+  host->answers = {{LMSessionDataKeyStoreFrontID, "DE"}};
+  controller->setTreatmentData(treatment("B"));
+  DeliveredEvent last = lastEvent();
+
+  DeliveredEvent first = delivered().front();
+  EXPECT_EQ(first.context["userData"]["userStorefrontID"], "US");
+  EXPECT_EQ(first.context["readeryTreatmentData"], treatmentJSON("A"));
+  EXPECT_EQ(last.context["userData"]["userStorefrontID"], "DE");
+  EXPECT_EQ(last.context["readeryTreatmentData"], treatmentJSON("B"));
 }
 
 TEST_F(ControllerContext, AUserExperienceReplacesTheFirstEntryThatBeginsWithItsKey) {

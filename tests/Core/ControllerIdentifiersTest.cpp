@@ -1,5 +1,7 @@
 #include "Support/ControllerFixture.h"
-#include "lumetric/Platform/Services/Shelfbase/SHBUserDataManager.h"
+#include "Support/SlowStore.h"
+#include "lumetric/EventReporter/EventReporter.h"
+#include "lumetric/Platform/Base/Crypto.h"
 
 namespace lumetric::test {
 namespace {
@@ -8,43 +10,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-PrivateData identity(const std::string& name) {
-  return {{kLMPrivateAnalyticsID, name},
-          {kLMPrivateUserSeed, name + "-user"},
-          {kLMPrivateContentSeed, name + "-content"}};
-}
-
-/// Reads at once and logs "Store: read", but answers only while its queue is not suspended.
-struct SlowStore final : shelfbase::SHBUserDataManager {
-  void userDatum(const std::string& key, Reply<std::string> completion) override {
-    const bool fails = key == unreadableKey.get();
-    answers.async([fails, value = values.get()[key], completion = std::move(completion)] {
-      completion(fails ? std::nullopt : std::optional(value),
-                 fails ? std::make_error_code(std::errc::io_error) : std::error_code());
-    });
-    Log("Store").info("read");
-  }
-
-  void setUserDataValue(const std::string& value,
-                        const std::string& key,
-                        WriteCompletion completion) override {
-    values.withLock([&](PrivateData& all) { all[key] = value; });
-    answers.async([completion = std::move(completion)] { completion({}); });
-  }
-
-  Guarded<PrivateData> values{identity("old")};
-  Guarded<std::string> unreadableKey;
-  SerialQueue answers{"store"};
-};
-
 class ControllerIdentifiers : public ControllerFixture {
  protected:
   ControllerIdentifiers() { launch(); }
-
-  void changeElsewhere(const PrivateData& values) {
-    store->values.set(values);
-    NotificationCenter::distributed().post(shelfbase::SHCCloudSecureUserDataManagerChanged);
-  }
 
   /// Expects the next session, the pseudonyms and the host to go by what the store holds.
   void expectTheStoredIdentity() {
@@ -54,6 +22,14 @@ class ControllerIdentifiers : public ControllerFixture {
     EXPECT_EQ(tracker()->contentUserID("b1"), obfuscateID("b1", stored.at(kLMPrivateUserSeed)));
     EXPECT_EQ(tracker()->contentPrivateID("b1"),
               obfuscateID("b1", stored.at(kLMPrivateContentSeed)));
+  }
+
+  /// Reports with pseudonyms that are derived on the access queue.
+  void reportAnIssue() { EventReporter::shared().emitReportAnIssueEvent(tracker(), "b1", {}); }
+
+  static void expectOldUserAndPseudonyms(DeliveredEvent event) {
+    EXPECT_EQ(event.context["userData"]["userID"], "old");
+    EXPECT_EQ(event.data["contentData"]["contentUserID"], obfuscateID("b1", "old-user").value());
   }
 
   std::size_t reads() { return log->lines("Store: read").size(); }
@@ -127,7 +103,7 @@ TEST_F(ControllerIdentifiers, AnIncompleteAnswerIsAskedAgainAndAnEmptySeedIsNoKe
 }
 
 TEST_F(ControllerIdentifiers, AChangeBetweenSessionsIsTakenAtOnce) {
-  changeElsewhere(identity("new"));
+  store->changeElsewhere(identity("new"));
   ASSERT_TRUE(log->waitFor("setUserID"));
   expectTheStoredIdentity();
   EXPECT_EQ(reads(), 3);
@@ -138,12 +114,20 @@ TEST_F(ControllerIdentifiers, AChangeDuringASessionWaitsForTheNext) {
   startSession();
   controller->privateDataChanged({});
   controller->privateDataChanged(identity("old"));
-  changeElsewhere(identity("new"));
+  store->changeElsewhere(identity("new"));
   ASSERT_TRUE(log->waitFor("resetSession"));
   endSession();
   EXPECT_EQ(host->userID(), "old");
   EXPECT_EQ(controller->contentUserID("b1"), obfuscateID("b1", "old-user"));
 
+  // From its very beginning until the store has answered, the next has no pseudonyms.
+  host->onCall = [this](std::string_view call) {
+    EXPECT_TRUE(call != "willStart" || !controller->contentUserID("b1"));
+  };
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  EXPECT_FALSE(controller->contentUserID("b1"));
+  store->answers.resume();
   expectTheStoredIdentity();
   EXPECT_THAT(log->lines("resetSession"), SizeIs(1));
 }
@@ -168,6 +152,57 @@ TEST_F(ControllerIdentifiers, AResetIsReportedInTheRunningSessionOrElseOnceInThe
   EXPECT_EQ(reads(), 0);
 }
 
+TEST_F(ControllerIdentifiers, ASessionThatWasLetGoBeforeAResetStaysTheOldUsers) {
+  startSession();
+  tracker()->timeAppSessionEndEvent();
+  tallykit::AccessQueue::background().suspend();
+  reportAnIssue();
+  controller->refreshSessionDataIfActive();
+  session.reset();
+  controller->resetPrivateData();
+  reportAnIssue();
+  tallykit::AccessQueue::background().resume();
+  endSession();
+
+  auto events = delivered();
+  ASSERT_THAT(namesOf(events),
+              ElementsAre("ReportAnIssueEvent", "AppSessionEndEvent", "ReportAnIssueEvent"));
+  expectOldUserAndPseudonyms(events[0]);
+  EXPECT_EQ(events[1].context, events[0].context);
+  EXPECT_EQ(events[2].sessionID, "");
+}
+
+TEST_F(ControllerIdentifiers, SoDoesOneWhoseDelegateResetsAsItEnds) {
+  host->onCall = [this](std::string_view call) {
+    if (call == "willEnd") {
+      controller->resetPrivateData();
+      controller->refreshSessionDataIfActive();
+      reportAnIssue();
+    }
+  };
+  contextOfASession();
+  ASSERT_THAT(namesOf(delivered()), ElementsAre("ReportAnIssueEvent"));
+  expectOldUserAndPseudonyms(delivered().front());
+}
+
+TEST_F(ControllerIdentifiers, AnEventKeepsItsPseudonymsWhenTheControllerIsReleased) {
+  startSession();
+  tallykit::AccessQueue::background().suspend();
+  reportAnIssue();
+  controller.reset();
+  tallykit::AccessQueue::background().resume();
+  expectOldUserAndPseudonyms(delivered().at(0));
+}
+
+TEST_F(ControllerIdentifiers, AResetWithoutRandomnessSaysSo) {
+  struct NoRandomness final : crypto::SecureRandom {
+    bool fill(std::span<unsigned char> /*bytes*/) override { return false; }
+  };
+  const ScopedService<crypto::SecureRandom, NoRandomness> random;
+  ASSERT_TRUE(becomesReady(resetPrivateData()));
+  EXPECT_THAT(log->lines("error Lumetric: LMPrivateDataSource - the random source"), SizeIs(2));
+}
+
 TEST_F(ControllerIdentifiers, AResetWinsOverAFetchThatWasReadBeforeIt) {
   // The missing seed is one that the fetch goes on to make and store.
   store->values.withLock([](PrivateData& all) { all.erase(kLMPrivateUserSeed); });
@@ -186,7 +221,7 @@ TEST_F(ControllerIdentifiers, AResetWinsOverAFetchThatWasReadBeforeIt) {
 
 TEST_F(ControllerIdentifiers, AResetWinsOverAChangeThatWasReadBeforeIt) {
   store->answers.suspend();
-  changeElsewhere(identity("new"));
+  store->changeElsewhere(identity("new"));
   ASSERT_TRUE(log->waitFor("Store: read", 3));
   const auto written = resetPrivateData();
   store->answers.resume();

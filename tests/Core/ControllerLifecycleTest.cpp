@@ -110,6 +110,56 @@ TEST_F(ControllerLifecycle, TheDelegateMayWaitAndTakeAssertionsOnTheWorkQueue) {
   EXPECT_FALSE(isInactive());
 }
 
+/// The parameter is the callback during which an assertion is taken: on its own thread, and on
+/// another that it waits for.
+struct AssertionInACallback : ControllerFixture, testing::WithParamInterface<std::string> {};
+
+TEST_P(AssertionInACallback, GivesItsEventsASessionAndAUser) {
+  const auto report = [this] {
+    const auto assertion = controller->newSessionAssertion();
+    submitNumbered(*tracker(), 0);
+  };
+  std::atomic<bool> isFirst = true;
+  host->onCall = [&](std::string_view call) {
+    if (call == GetParam() && isFirst.exchange(false)) {
+      report();
+      // A thread that starts a session waits for the work queue, which must not wait for it.
+      if (call != "didEnd") {
+        std::jthread{report};
+      }
+    }
+  };
+  launch();
+  report();
+  ASSERT_TRUE(log->waitFor("didEnd"));
+  endSession();
+
+  auto events = delivered();
+  EXPECT_THAT(events, SizeIs(GetParam() == "didEnd" ? 2 : 3));
+  for (DeliveredEvent& event : events) {
+    EXPECT_EQ(event.context["userData"]["userID"], host->userID().value());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(,
+                         AssertionInACallback,
+                         testing::Values("willStart", "didStart", "willEnd", "didEnd"));
+
+TEST_F(ControllerLifecycle, AnAssertionTakenAsASessionEndsLeavesNoGap) {
+  launch();
+  auto first = controller->newSessionAssertion();
+  host->onCall = [this, isFirst = true](std::string_view call) mutable {
+    if (call == "willEnd" && std::exchange(isFirst, false)) {
+      session = controller->newSessionAssertion();
+    } else if (call == "willStart") {
+      submitNumbered(*tracker(), 0);
+    }
+  };
+  first.reset();
+  endSession();
+  EXPECT_NE(delivered().at(0).sessionID, "");
+}
+
 TEST_F(ControllerLifecycle, TheDelegateMayReleaseTheControllerOnTheWorkQueue) {
   std::promise<void> hostHasLetGo;
   host->onCall = [&](std::string_view call) {

@@ -162,7 +162,7 @@ TEST_F(LibraryEmit, ACancelledEditOutlivesItsTrackerAndItsDelegate) {
   tallykit::AccessQueue::background().resume();
 
   EXPECT_EQ(onlyEvent().data["libraryEditData"], JSON::parse(R"({
-    "editSummary": [{"contentPrivateID": "", "contentUserID": "", "contentID": "b1"}],
+    "editSummary": [{"contentPrivateID": "private-b1", "contentUserID": "user-b1", "contentID": "b1"}],
     "editActionType": "remove", "editActionResult": "cancel"})"));
 }
 

@@ -6,6 +6,7 @@
 #include "lumetric/Core/Internal/ControllerState.h"
 #include "lumetric/Core/Logger.h"
 #include "lumetric/Events/Session/ResetPrivateIDsEvent.h"
+#include "lumetric/Platform/Base/Clock.h"
 #include "lumetric/Platform/Base/Internal/GlobalQueue.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
@@ -16,28 +17,28 @@ namespace {
 /// the start of the next.
 constexpr std::chrono::seconds fetchPatience(2);
 
-std::optional<std::string> pseudonym(const std::string& contentID,
-                                     const std::optional<std::string>& seed) {
-  return seed ? obfuscateID(contentID, *seed) : std::nullopt;
-}
-
 }  // namespace
-
-/// One request for the private data.
-struct AnalyticsController::State::Fetch {
-  PrivateDataCache::Ticket ticket;
-  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + fetchPatience;
-  std::promise<PrivateData> promise;
-  std::future<PrivateData> answer = promise.get_future();  // Not valid once it has been stored.
-};
 
 std::optional<std::string> AnalyticsController::contentPrivateID(
     const std::string& contentID) const {
-  return pseudonym(contentID, state_->privateData.value(kLMPrivateContentSeed));
+  return state_->identity().contentPrivateID(contentID);
 }
 
 std::optional<std::string> AnalyticsController::contentUserID(const std::string& contentID) const {
-  return pseudonym(contentID, state_->privateData.value(kLMPrivateUserSeed));
+  return state_->identity().contentUserID(contentID);
+}
+
+PendingPseudonyms AnalyticsController::pseudonymsAsOfNow(const std::string& contentID) const {
+  return [identity = state_->identity(), contentID] {
+    return ContentPseudonyms{identity.contentPrivateID(contentID).value_or(""),
+                             identity.contentUserID(contentID).value_or("")};
+  };
+}
+
+Identity AnalyticsController::State::identity() const {
+  return locked([&] {
+    return current->hasOpened() ? current->identity.value_or(Identity()) : privateData.identity();
+  });
 }
 
 void AnalyticsController::performAfterPrivateDataFetched(std::function<void()> block) {
@@ -46,63 +47,79 @@ void AnalyticsController::performAfterPrivateDataFetched(std::function<void()> b
   }
 }
 
-void AnalyticsController::State::fetchPrivateData() {
-  awaitedFetch = std::make_shared<Fetch>();
-  awaitedFetch->ticket = privateData.ticket();
+/// Gives the session that is opening its user, or else asks the store. It asks inside the host's
+/// call, so that the answer is read before any later reset is written.
+void AnalyticsController::State::findIdentity() {
+  if (privateData.isCurrent()) {
+    current->identity = privateData.identity();
+    return;
+  }
+  privateData.forgetUnlessCurrent();
+  privateDataQueue.suspend();
+
+  const auto promise = std::make_shared<std::promise<PrivateData>>();
+  current->fetch = {.ticket = privateData.ticket(),
+                    .deadline = std::chrono::steady_clock::now() + fetchPatience,
+                    .answer = promise->get_future()};
   privateDataSource.fetchPrivateData(
-      [weakSelf = weak_from_this(), fetch = awaitedFetch](const PrivateData& values) {
-        fetch->promise.set_value(values);
+      [weakSelf = weak_from_this(), session = current, promise](const PrivateData& values) {
+        promise->set_value(values);
         if (const auto self = weakSelf.lock()) {
-          self->enqueue([fetch](State& state) { state.storeFetchedPrivateData(*fetch); });
+          self->enqueue(&State::storeFetchedPrivateData, session);
         }
       });
 }
 
-void AnalyticsController::State::storeFetchedPrivateData(Fetch& fetch) {
-  if (!fetch.answer.valid()) {
+void AnalyticsController::State::storeFetchedPrivateData(Session& session) {
+  assert(workQueue.isCurrent());
+  if (!session.fetch.answer.valid()) {
     return;
   }
-  privateData.merge(fetch.answer.get(), fetch.ticket);
+  const PrivateData values = session.fetch.answer.get();
+  locked([&] {
+    privateData.merge(values, session.fetch.ticket);
+    // A reset inside the session has given it a user already; one after its end is not its own.
+    if (!session.identity) {
+      session.identity = Identity().updatedWith(values);
+    }
+  });
   updateUserID();
-  if (&fetch == awaitedFetch.get()) {
-    awaitedFetch.reset();
-    pushSessionData();
+  if (!session.hasContext) {
+    pushSessionData(session);
   }
-  privateDataQueue.resume();
+  resumePrivateDataQueue();
 }
 
-/// A session that ends before the store has answered still gets its context: with the user's
-/// identifier if that comes in time, and otherwise without.
-void AnalyticsController::State::concludeFetch() {
-  const std::shared_ptr<Fetch> fetch = awaitedFetch;
-  if (!fetch) {
-    return;
-  }
-  if (fetch->answer.wait_until(fetch->deadline) == std::future_status::ready) {
-    storeFetchedPrivateData(*fetch);
-  } else {
-    awaitedFetch.reset();
-    pushSessionData();
-  }
+/// The blocks go on waiting while the running session does.
+void AnalyticsController::State::resumePrivateDataQueue() {
+  assert(workQueue.isCurrent());
+  locked([&] {
+    if (!current->hasOpened() || current->hasContext) {
+      privateDataQueue.resume();
+    }
+  });
 }
 
 void AnalyticsController::privateDataChanged(const PrivateData& privateData) {
-  state_->enqueue([privateData, ticket = state_->privateData.ticket()](State& state) {
-    state.handlePrivateDataChange(privateData, ticket);
-  });
+  const auto ticket = state_->locked([&] { return state_->privateData.ticket(); });
+  state_->enqueue(
+      [privateData, ticket](State& state) { state.handlePrivateDataChange(privateData, ticket); });
 }
 
 void AnalyticsController::State::handlePrivateDataChange(const PrivateData& values,
                                                          PrivateDataCache::Ticket ticket) {
+  std::unique_lock lock(mutex);
   if (!privateData.wouldChange(values, ticket)) {
     return;
   }
-  if (sessionState == SessionState::active) {
+  if (sessionState() == SessionState::active) {
     // A session keeps the identity that it began with.
     privateData.markOutdated();
+    lock.unlock();
     requestSessionReset();
   } else {
     privateData.merge(values, ticket);
+    lock.unlock();
     updateUserID();
   }
 }
@@ -122,28 +139,33 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
       LogArgument::Withheld(),
       LogArgument::Withheld());
 
-  state_->privateData.beginReset(state_->privateDataSource.generatePrivateData());
-  state_->updateUserID();
-  state_->privateData.withValues([&](const PrivateData& values) {
-    state_->privateDataSource.syncPrivateData(values,
-                                              [state = state_, completion = std::move(completion)] {
-                                                state->privateData.endReset();
-                                                if (completion) {
-                                                  completion();
-                                                }
-                                              });
-  });
-  state_->enqueue([](State& state) {
+  State& state = *state_;
+  const PrivateData fresh = state.privateDataSource.generatePrivateData();
+  const Date now = currentTime();
+  auto finish = [self = state_, completion = std::move(completion)] {
+    self->locked([&] { self->privateData.endReset(); });
+    if (completion) {
+      completion();
+    }
+  };
+  // The write is queued under the lock, so that of several resets the last here is the last there.
+  state.inCallOrder([&] {
+    state.privateData.beginReset(fresh);
+    state.privateDataSource.syncPrivateData(state.privateData.identity().values(),
+                                            std::move(finish));
+    if (state.isSessionHeld()) {
+      state.current->identity = state.privateData.identity();
+    }
     state.userIDResetEventPending = true;
-    state.submitPendingReset();
+    state.submitPendingReset(now);
   });
+  state.updateUserID();
 }
 
-void AnalyticsController::State::submitPendingReset() {
-  assert(workQueue.isCurrent());
-  if (sessionState == SessionState::active && std::exchange(userIDResetEventPending, false)) {
+void AnalyticsController::State::submitPendingReset(Date now) {
+  if (isSessionHeld() && std::exchange(userIDResetEventPending, false)) {
     if (const auto tracker = applicationTracker.get()) {
-      tracker->submit<ResetPrivateIDsEvent>();
+      tracker->tkTracker().explicitSubmit(tallykit::describe<ResetPrivateIDsEvent>(), now);
     }
   }
 }
@@ -153,12 +175,13 @@ void AnalyticsController::State::updateUserID() const {
   if (!configuration) {
     return;
   }
+  const auto cached = [&] { return locked([&] { return privateData.identity().analyticsID(); }); };
   // A reset on another thread may overtake this call, which must not then have the last word.
   std::optional<std::string> userID;
   do {
-    userID = privateData.value(kLMPrivateAnalyticsID);
+    userID = cached();
     shielded("the user configuration", [&] { configuration->setUserID(userID); });
-  } while (userID != privateData.value(kLMPrivateAnalyticsID));
+  } while (userID != cached());
 }
 
 }  // namespace lumetric

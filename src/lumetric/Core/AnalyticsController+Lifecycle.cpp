@@ -18,8 +18,13 @@ constexpr Seconds longestTimeout = std::chrono::years(100);
 }  // namespace
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionAssertion() {
-  const auto& provider = state_->assertionProvider;
-  return provider ? provider->newAssertion() : nullptr;
+  if (!state_->assertionProvider) {
+    return nullptr;
+  }
+  auto assertion = state_->assertionProvider->newAssertion();
+  // Its transition may be left to a thread that is reporting another, for which it must not wait.
+  state_->ensureSession();
+  return assertion;
 }
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionExtendingAssertion() {
@@ -28,23 +33,33 @@ std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionExtending
 }
 
 std::optional<Date> AnalyticsController::sessionStartTime() const {
-  return state_->sessionStartTime.get();
+  return state_->locked([&] { return state_->current->startTime; });
 }
 
 void AnalyticsController::countingAssertProviderTransitionToNonZero() {
   Logger::analyticsController().info("Session Start");
-  if (state_->workQueue.isCurrent()) {
-    // Starting at once would overtake an end that is queued, or cut into the step under way.
-    state_->enqueue(&State::startSession);
+  State& state = *state_;
+  const auto willStart = [](State& self) {
+    self.locked([&] { self.privateData.forgetUnlessCurrent(); });
+    self.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
+  };
+
+  // Neither queue can wait for the work queue, where the delegate may be waiting for it in turn.
+  if (state.workQueue.isCurrent() || tallykit::AccessQueue::background().isCurrent()) {
+    state.enqueue(willStart);
+    state.enqueue(&State::sessionDidStart, state.ensureSession());
   } else {
-    state_->workQueue.sync([this] { state_->startSession(); });
+    state.workQueue.sync([&] {
+      willStart(state);
+      state.sessionDidStart(*state.ensureSession());
+    });
   }
 }
 
 void AnalyticsController::countingAssertProviderTransitionToZero() {
   Logger::analyticsController().info("Session End");
   state_->tellDelegate(&AnalyticsControllerDelegate::analyticsControllerWillEndSession);
-  state_->enqueue(&State::endSession);
+  state_->closeSession(/*mayOpenNext=*/true);
 }
 
 bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
@@ -52,12 +67,12 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   log.info("waitForSessionEnd timeout is: %f", timeout.count());
   const auto began = std::chrono::steady_clock::now();
 
-  const auto isInactive = [this] { return state_->sessionState == State::SessionState::inactive; };
-  std::unique_lock lock(state_->sessionStateMutex);
-  // Only the work queue changes the state, so there it would wait in vain.
+  const auto isInactive = [&] { return state_->sessionState() == State::SessionState::inactive; };
+  std::unique_lock lock(state_->mutex);
+  // An end has to pass the work queue, so there it would wait in vain.
   if (timeout != Seconds::zero() && !state_->workQueue.isCurrent()) {
     const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
-    state_->sessionStateChanged.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
+    state_->sessionEnded.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
   }
   const bool hasEnded = isInactive();
   lock.unlock();
@@ -66,65 +81,105 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   return hasEnded;
 }
 
-void AnalyticsController::State::startSession() {
-  assert(workQueue.isCurrent());
-  ++sessionNumber;
-
-  tellDelegate(&Delegate::analyticsControllerWillStartSession);
-  if (const auto manager = sessionManager.get()) {
-    manager->start(tallykit::SessionKind::userEvents, makeUUID(), currentTime(), std::nullopt);
-  }
-  sessionStartTime.set(currentTime());
-  tellDelegate(&Delegate::analyticsControllerDidStartSession);
-
-  if (privateData.isCurrent()) {
-    pushSessionData();
-    privateDataQueue.resume();
-  } else {
-    fetchPrivateData();
-  }
-  setSessionState(SessionState::active);
-  submitPendingReset();
+std::shared_ptr<ControllerSession> AnalyticsController::State::ensureSession() {
+  const Date now = currentTime();
+  return inCallOrder([&] {
+    if (!current->hasOpened()) {
+      openSession(now);
+    }
+    return current;
+  });
 }
 
-void AnalyticsController::State::endSession() {
-  assert(workQueue.isCurrent());
-  setSessionState(SessionState::ending);
-  const Date endDate = currentTime();
-  concludeFetch();
+void AnalyticsController::State::openSession(Date now) {
+  current->startTime = now;
+  current->identifier = makeUUID();
+  current->manager = sessionManager.get();
+  findIdentity();
+  if (current->manager) {
+    current->manager->start(tallykit::SessionKind::userEvents,
+                            current->identifier,
+                            now,
+                            std::nullopt,
+                            {.pushes = takeReferralPushes(), .awaitsConclusion = true});
+  }
+}
 
-  const auto reportEnd = [weakSelf = weak_from_this(), number = sessionNumber] {
+void AnalyticsController::State::closeSession(bool mayOpenNext) {
+  const Date now = currentTime();
+  inCallOrder([&] {
+    if (!current->hasOpened()) {
+      return;
+    }
+    const auto closed =
+        std::exchange(current, std::make_shared<Session>(Session{.lasting = current->lasting}));
+    ++endingSessions;
+
+    // Whoever has taken an assertion meanwhile may be reporting already. So the next session's
+    // start comes first, which ends this one and leaves no gap between the two.
+    if (mayOpenNext && assertionProvider->isNonZero()) {
+      openSession(now);
+    }
+    if (closed->manager && closed->manager != current->manager) {
+      closed->manager->end(now, {});
+    }
+    enqueue(&State::endSession, closed);
+  });
+}
+
+AnalyticsController::State::SessionState AnalyticsController::State::sessionState() const {
+  if (current->hasOpened()) {
+    return SessionState::active;
+  }
+  return endingSessions > 0 ? SessionState::ending : SessionState::inactive;
+}
+
+/// False from the moment that the host lets go, though the delegate may still be hearing of it.
+bool AnalyticsController::State::isSessionHeld() const {
+  return current->hasOpened() && assertionProvider->isNonZero();
+}
+
+void AnalyticsController::State::sessionDidStart(Session& session) {
+  assert(workQueue.isCurrent());
+  tellDelegate(&Delegate::analyticsControllerDidStartSession);
+  pushSessionDataIfUserIsKnown(session);
+  resumePrivateDataQueue();
+
+  const Date now = currentTime();
+  inCallOrder([&] { submitPendingReset(now); });
+}
+
+void AnalyticsController::State::endSession(Session& session) {
+  assert(workQueue.isCurrent());
+  // A session that has ended before the store answered still gets its context: with the user's
+  // identifier if that comes in time, and otherwise without.
+  const PrivateDataFetch& fetch = session.fetch;
+  if (fetch.answer.valid() &&
+      fetch.answer.wait_until(fetch.deadline) == std::future_status::ready) {
+    storeFetchedPrivateData(session);
+  }
+  if (!session.hasContext) {
+    pushSessionData(session);
+  }
+  resumePrivateDataQueue();
+
+  const auto reportEnd = [weakSelf = weak_from_this()] {
     if (const auto self = weakSelf.lock()) {
-      self->enqueue([number](State& state) { state.sessionDidEnd(number); });
+      self->enqueue([](State& state) { state.sessionDidEnd(); });
     }
     AppManager::shared().flush([] { Logger::analyticsController().info("Session flushed"); });
   };
-
-  privateDataQueue.suspend();
-  if (const auto manager = sessionManager.get()) {
-    manager->end(endDate, reportEnd);
+  if (session.manager) {
+    session.manager->conclude(session.identifier, reportEnd);
   } else {
     reportEnd();
   }
-  sessionStartTime.set(std::nullopt);
-  referral.reset();
-  privateDataQueue.resume();
 }
 
-void AnalyticsController::State::sessionDidEnd(std::uint64_t number) {
-  // By now the state may be that of a newer session.
-  if (number == sessionNumber) {
-    setSessionState(SessionState::inactive);
-  }
+void AnalyticsController::State::sessionDidEnd() {
+  locked([&] { --endingSessions; });
+  sessionEnded.notify_all();
   tellDelegate(&Delegate::analyticsControllerDidEndSession);
-}
-
-void AnalyticsController::State::setSessionState(SessionState state) {
-  assert(workQueue.isCurrent());
-  const std::lock_guard lock(sessionStateMutex);
-  if (std::exchange(sessionState, state) != state) {
-    sessionStateChanged.notify_all();
-  }
 }
 
 void AnalyticsController::State::tellDelegate(

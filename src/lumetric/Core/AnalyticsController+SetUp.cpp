@@ -71,11 +71,7 @@ void AnalyticsController::connect(const std::shared_ptr<AnalyticsController>& co
 
 AnalyticsController::~AnalyticsController() {
   // The release of an assertion that is still held will reach nobody.
-  state_->enqueue([](State& state) {
-    if (state.sessionState == State::SessionState::active) {
-      state.endSession();
-    }
-  });
+  state_->closeSession(/*mayOpenNext=*/false);
 }
 
 void AnalyticsController::start() {

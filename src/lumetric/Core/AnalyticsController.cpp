@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <tuple>
 
 #include "lumetric/Core/Internal/ContextRecords.h"
 #include "lumetric/Core/Internal/ControllerState.h"
@@ -28,19 +29,13 @@ void replaceOrAppend(std::vector<std::string>& entries, const std::string& entry
 }  // namespace
 
 void AnalyticsController::setReferral(const std::optional<URL>& url, const std::string& app) {
-  const auto store = [referral = parseReferral(url, app)](State& state) {
-    state.referral = referral;
+  const Referral referral = parseReferral(url, app);
+  state_->locked([&] {
+    state_->current->referral = referral;
     if (referral.url) {
-      state.unsentReferral = ReferralData{referral.app, referral.url->absoluteString()};
+      state_->current->unsentReferral = ReferralData{referral.app, referral.url->absoluteString()};
     }
-  };
-  // In line with the starts and ends, so that a session which has been let go can neither take nor
-  // wipe what is meant for the next.
-  if (state_->workQueue.isCurrent()) {
-    store(*state_);
-  } else {
-    state_->enqueue(store);
-  }
+  });
   refreshSessionDataIfActive();
 }
 
@@ -48,74 +43,92 @@ void AnalyticsController::setTreatmentData(
     const std::optional<BridgedReaderyTreatmentData>& treatmentData) {
   const auto record = treatmentData ? std::optional(treatmentData->nativeValue()) : std::nullopt;
   const auto tracker = applicationTracker();
-  {
-    // All under one lock, or two setters could leave two records on the tracker, or the wrong one.
-    const SerialQueue::Admission admission(tallykit::AccessQueue::background());
-    state_->treatmentData.withLock([&](std::optional<ReaderyTreatmentData>& held) {
-      held = record;
-      if (tracker) {
-        tracker->pop<ReaderyTreatmentData>();
-        if (record) {
-          tracker->push(*record);
-        }
+  // All under one lock, or two setters could leave two records on the tracker, or the wrong one.
+  state_->inCallOrder([&] {
+    state_->current->lasting.treatmentData = record;
+    if (tracker) {
+      tracker->pop<ReaderyTreatmentData>();
+      if (record) {
+        tracker->push(*record);
       }
-    });
-  }
+    }
+  });
   refreshSessionDataIfActive();
 }
 
 void AnalyticsController::appendUserExperience(const std::string& userExperience) {
-  state_->userExperience.withLock([&](std::optional<std::vector<std::string>>& entries) {
+  state_->locked([&] {
+    auto& entries = state_->current->lasting.userExperience;
     replaceOrAppend(entries ? *entries : entries.emplace(), userExperience);
   });
   refreshSessionDataIfActive();
 }
 
 void AnalyticsController::setLaunchedFromShortcutItem() {
-  state_->launchedFromShortcutItem = true;
+  state_->locked([&] { state_->current->lasting.launchedFromShortcutItem = true; });
 }
 
 void AnalyticsController::unsetLaunchedFromShortcutItem() {
-  state_->launchedFromShortcutItem = false;
+  state_->locked([&] { state_->current->lasting.launchedFromShortcutItem = false; });
 }
 
 void AnalyticsController::refreshSessionDataIfActive() {
-  state_->enqueue([](State& state) {
-    // A fetch is followed by a push anyway. One made now would let events leave without their user.
-    if (state.sessionState == State::SessionState::active && !state.awaitedFetch) {
-      state.pushSessionData();
+  state_->inCallOrder([&] {
+    const std::shared_ptr<ControllerSession>& session = state_->current;
+    if (!session->hasOpened()) {
+      return;
     }
+    // These need no answer of the delegate, so the very next event can take them.
+    if (session->referral && session->manager) {
+      session->manager->push(state_->takeReferralPushes());
+    }
+    state_->enqueue(&State::pushSessionDataIfUserIsKnown, session);
   });
 }
 
-void AnalyticsController::State::pushSessionData() {
+std::vector<tallykit::SessionPush> AnalyticsController::State::takeReferralPushes() {
   using enum DataEventTrait;
+  std::vector<tallykit::SessionPush> pushes;
+  if (const auto record = std::exchange(current->unsentReferral, std::nullopt)) {
+    pushes.push_back({{"referralData", *record}, {onlyOnce, unique}});
+  }
+  if (current->referral) {
+    pushes.push_back({{"campaignData", current->referral->campaign}, {onlyOnce}});
+  }
+  return pushes;
+}
+
+void AnalyticsController::State::pushSessionDataIfUserIsKnown(Session& session) {
+  if (locked([&] { return session.identity.has_value(); })) {
+    pushSessionData(session);
+  }
+}
+
+void AnalyticsController::State::pushSessionData(Session& session) {
   assert(workQueue.isCurrent());
+  const auto [lasting, referral, user] = locked([&] {
+    return std::tuple(session.lasting, session.referral, session.identity.value_or(Identity()));
+  });
 
   const auto host = delegate.get().lock();
   std::vector<tallykit::SessionPush> pushes;
-  if (const auto record = std::exchange(unsentReferral, std::nullopt)) {
-    pushes.push_back({{"referralData", *record}, {onlyOnce, unique}});
-  }
-  if (referral) {
-    pushes.push_back({{"campaignData", referral->campaign}, {onlyOnce}});
-  }
-  const StartMethod method = context::startMethod(launchedFromShortcutItem, referral);
+  const StartMethod method = context::startMethod(lasting.launchedFromShortcutItem, referral);
   pushes.push_back({{"sessionData", context::makeSessionData(host, method)}, {}});
   pushes.push_back({{"appData", context::makeAppData(host)}, {}});
   pushes.push_back({{"deviceData", context::makeDeviceData()}, {}});
   if (const auto record = context::makeDebugData()) {
     pushes.push_back({{"debugData", *record}, {}});
   }
-  if (const auto record = treatmentData.get()) {
-    pushes.push_back({{"readeryTreatmentData", *record}, {}});
+  if (lasting.treatmentData) {
+    pushes.push_back({{"readeryTreatmentData", *lasting.treatmentData}, {}});
   }
-  const std::string userID = privateData.value(kLMPrivateAnalyticsID).value_or("");
-  pushes.push_back({{"userData", context::makeUserData(host, userID, userExperience.get())}, {}});
+  const std::string userID = user.analyticsID().value_or("");
+  pushes.push_back({{"userData", context::makeUserData(host, userID, lasting.userExperience)}, {}});
 
-  if (const auto manager = sessionManager.get()) {
-    manager->push(std::move(pushes));
+  if (session.manager) {
+    session.manager->push(session.identifier, std::move(pushes));
   }
+  session.hasContext = true;
 }
 
 }  // namespace lumetric

@@ -74,8 +74,10 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
 
   // Sessions. One lasts for as long as any assertion is held.
 
-  /// If no session is running, this returns when one has started. Only while the delegate is being
-  /// called, or another thread is starting or ending a session, does the start follow after that.
+  /// What is reported from this call's return until the assertion's release belongs to a session;
+  /// what is reported after the last release does not. If this starts a session, it waits until the
+  /// delegate has heard of that, except in a callback of the delegate, a processor or a tracker, or
+  /// while another thread is starting or ending a session.
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() final;
 
   /// Keeps a running session open, but never starts one.
@@ -90,11 +92,14 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   /// A negative `timeout` sets no limit. Zero only asks, as does a call on the work queue.
   virtual bool waitForSessionEnd(Seconds timeout);
 
-  // The session's context. A change reaches the running session, or else the next.
+  // The session's context. A change reaches the running session, or else the next. The context is
+  // built in the background; an event keeps the one that its session had when it was submitted.
 
-  /// Says that the application `app` opened the host with `url`; `parseReferral` tells what is kept
-  /// of the two. It is forgotten when the session that it reached ends. `url` is absent for an
-  /// address that did not parse.
+  /// Says that the application `app` opened the host with `url`, which is absent for an address
+  /// that did not parse. The referral and its campaign go out on the next event of the running
+  /// session, or else on the first of the next session, and never in a later one. The address loses
+  /// its user, password and query, or if it is a file its path, and an application that is not the
+  /// vendor's is reported as "other".
   virtual void setReferral(const std::optional<URL>& url, const std::string& app);
 
   /// The user's experiments, for this and all later sessions. They are also pushed on the
@@ -109,21 +114,27 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   virtual void setLaunchedFromShortcutItem();
   virtual void unsetLaunchedFromShortcutItem();
 
-  /// Builds the running session's context anew. Call it when an answer of the delegate has changed.
+  /// Builds the running session's context anew, and has its next event carry the campaign again.
+  /// Call it when an answer of the delegate has changed.
   virtual void refreshSessionDataIfActive();
 
-  // The user's private identifiers, which are fetched when the first session starts.
+  // The user's private identifiers. They are fetched when the first session starts, and when one
+  // starts after another process has changed them; until the store has answered there are none.
 
   [[nodiscard]] std::optional<std::string> contentPrivateID(
       const std::string& contentID) const final;
   [[nodiscard]] std::optional<std::string> contentUserID(const std::string& contentID) const final;
+  [[nodiscard]] PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const final;
 
-  /// Blocks run in order, on a queue of their own. They are held back until the first fetch has
-  /// answered or the first session has ended.
+  /// Blocks run in order, on a queue of their own. They are held back until the first session
+  /// starts, and while a running session waits for its fetch.
   void performAfterPrivateDataFetched(std::function<void()> block) final;
 
   /// Replaces the identifiers at once, and reports that in the running session or else the next.
   /// `completion` is called, on another thread, when the secure store has answered the writes.
+  ///
+  /// A collector can join the two identities through a session in which they were reset. To prevent
+  /// that, release all assertions first; there is no need to wait for the session's end.
   virtual void resetPrivateData(std::function<void()> completion = {});
 
   // What the controller is told by its data source and its assertion provider.

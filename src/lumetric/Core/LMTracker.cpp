@@ -130,6 +130,13 @@ std::optional<std::string> LMTracker::contentUserID(const std::string& contentID
   return ask(sessionOperationDelegate(), &Delegate::contentUserID, contentID);
 }
 
+PendingPseudonyms LMTracker::pseudonymsAsOfNow(const std::string& contentID) const {
+  if (auto pending = ask(sessionOperationDelegate(), &Delegate::pseudonymsAsOfNow, contentID)) {
+    return pending;
+  }
+  return [] { return ContentPseudonyms(); };
+}
+
 void LMTracker::performAfterPrivateDataFetched(std::function<void()> block) {
   ask(sessionOperationDelegate(), &Delegate::performAfterPrivateDataFetched, std::move(block));
 }

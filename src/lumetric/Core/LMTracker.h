@@ -143,6 +143,7 @@ class LMTracker final : public TrackerSessionOperationDelegate {
       const std::string& contentID) const override;
   [[nodiscard]] std::optional<std::string> contentUserID(
       const std::string& contentID) const override;
+  [[nodiscard]] PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const override;
   void performAfterPrivateDataFetched(std::function<void()> block) override;
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() override;
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionExtendingAssertion() override;

@@ -11,6 +11,15 @@
 
 namespace lumetric {
 
+/// The two pseudonyms of one content as a record carries them: empty if there are none.
+struct ContentPseudonyms {
+  std::string contentPrivateID;
+  std::string contentUserID;
+};
+
+/// Gives the pseudonyms of the moment at which it was made, whenever and wherever it is called.
+using PendingPseudonyms = std::function<ContentPseudonyms()>;
+
 /// `LMTrackerSessionOperationDelegate`: what a tracker asks about the session, on its caller's
 /// thread. Normally this is the analytics controller.
 class TrackerSessionOperationDelegate : public virtual Object {
@@ -23,6 +32,14 @@ class TrackerSessionOperationDelegate : public virtual Object {
       const std::string& contentID) const = 0;
   [[nodiscard]] virtual std::optional<std::string> contentUserID(
       const std::string& contentID) const = 0;
+
+  /// Both pseudonyms as of now, for an event that is made later. As it stands it asks for them at
+  /// once; the controller keeps its seeds instead, and so spares the caller the deriving.
+  [[nodiscard]] virtual PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const {
+    const ContentPseudonyms answer{contentPrivateID(contentID).value_or(""),
+                                   contentUserID(contentID).value_or("")};
+    return [answer] { return answer; };
+  }
 
   /// Runs `block`, on another thread, once the private data is available.
   virtual void performAfterPrivateDataFetched(std::function<void()> block) = 0;

@@ -50,9 +50,10 @@ void CollectionsEmits::emitLibraryDataEditEvent(const std::shared_ptr<LMTracker>
   if (!resolved) {
     return;
   }
-  emit<LibraryDataEditEvent>(*resolved, [=](Emission& event) {
+  auto items = withPseudonymsLater<LibraryEditActionData>(*resolved, contentIDs);
+  emit<LibraryDataEditEvent>(*resolved, [=, items = std::move(items)](Emission& event) {
     event.push(LibraryEditData{
-        .editSummary = withPseudonyms<LibraryEditActionData>(*resolved, contentIDs),
+        .editSummary = items(),
         .editActionType = nativeValue(actionType),
         .editActionResult = result ? EditActionResult::success : EditActionResult::cancel});
   });
@@ -136,11 +137,12 @@ void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
 void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
                                                    const std::string& contentID,
                                                    BridgedContentType contentType) {
-  const auto pseudonyms = standIn(tracker);
+  const PendingPseudonyms pending = tracker.pseudonymsAsOfNow(contentID);
   emit<RemoveFromWantListEvent>(tracker, [=](Emission& event) {
+    const ContentPseudonyms pseudonyms = pending();
     pushWantListRemoval(event,
-                        {.contentPrivateID = pseudonyms->contentPrivateID(contentID).value_or(""),
-                         .contentUserID = pseudonyms->contentUserID(contentID).value_or(""),
+                        {.contentPrivateID = pseudonyms.contentPrivateID,
+                         .contentUserID = pseudonyms.contentUserID,
                          .contentType = nativeValue(contentType),
                          .contentID = contentID});
   });

@@ -142,10 +142,9 @@ void EventReporter::emitDragDropEvent(const std::vector<std::string>& contentIDs
   if (!tracker || contentIDs.empty()) {
     return;
   }
-  // A drop can hold a whole library, so its pseudonyms are derived off the main thread.
-  emit<DragDropEvent>(*tracker, [=](Emission& event) {
-    event.push(DragDropData{withPseudonyms<DragDropItemData>(*tracker, contentIDs)});
-  });
+  emit<DragDropEvent>(*tracker,
+                      [items = withPseudonymsLater<DragDropItemData>(*tracker, contentIDs)](
+                          Emission& event) { event.push(DragDropData{items()}); });
 }
 
 void EventReporter::emitShareEvent(const std::shared_ptr<LMTracker>& tracker,

@@ -73,14 +73,18 @@ BridgedSeriesType EventReporterBase::bridgedSeriesType(const std::string& conten
 
 ContentData EventReporterBase::makeContentData(const LMTracker& tracker,
                                                const ContentFields& fields) {
-  const std::optional<std::int32_t> length = contentLength(fields.contentID);
+  return completed(fields, tracker.pseudonymsAsOfNow(fields.contentID)());
+}
+
+ContentData EventReporterBase::completed(const ContentFields& fields,
+                                         ContentPseudonyms pseudonyms) {
   return {.contentID = fields.contentID,
           .contentType = fields.contentType,
-          .contentPrivateID = tracker.contentPrivateID(fields.contentID).value_or(""),
-          .contentUserID = tracker.contentUserID(fields.contentID).value_or(""),
+          .contentPrivateID = std::move(pseudonyms.contentPrivateID),
+          .contentUserID = std::move(pseudonyms.contentUserID),
           .contentAcquisitionType = fields.contentAcquisitionType,
           .contentSubType = std::nullopt,
-          .contentLength = length,
+          .contentLength = contentLength(fields.contentID),
           .supplementalContentCount = fields.supplementalContentCount,
           .seriesType = fields.seriesType,
           .productionType = fields.productionType,
@@ -105,22 +109,19 @@ std::optional<ContentData> EventReporterBase::makeContentDataFromAsset(
 
 EventReporterBase::PendingContentData EventReporterBase::makeContentDataLater(
     const LMTracker& tracker, ContentFields fields, SeriesTypeSource source) {
-  auto make = [this, pseudonyms = standIn(tracker), fields = std::move(fields), source] {
+  PendingPseudonyms pending = tracker.pseudonymsAsOfNow(fields.contentID);
+  auto make = [this, pseudonyms = std::move(pending), fields = std::move(fields), source] {
     ContentFields complete = fields;
     if (source == SeriesTypeSource::library) {
       complete.seriesType =
           shielded("a reporter's subclass", [&] { return seriesType(fields.contentID); });
     }
-    return makeContentData(*pseudonyms, complete);
+    return completed(complete, pseudonyms());
   };
   if (auto keptAlive = weak_from_this().lock()) {
     return [keptAlive = std::move(keptAlive), make = std::move(make)] { return make(); };
   }
   return [made = make()] { return made; };
-}
-
-std::shared_ptr<const LMTracker> EventReporterBase::standIn(const LMTracker& tracker) {
-  return std::make_shared<LMTracker>(tracker.tkTracker(), tracker.sessionOperationDelegate());
 }
 
 std::optional<std::int32_t> EventReporterBase::contentLength(const std::string& contentID) {

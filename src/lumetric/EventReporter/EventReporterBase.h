@@ -58,15 +58,13 @@ class EventReporterBase : public virtual Object,
   /// Where a pending record gets its series type.
   enum class SeriesTypeSource { fields, library };
 
-  /// `makeContentData`, put off so that the caller does not wait for the host's answers. The result
-  /// keeps the reporter alive. A reporter that no `shared_ptr` owns cannot be kept, and asks now.
+  /// `makeContentData`, put off so that the caller does not wait for the host's answers; the
+  /// pseudonyms are still those of this moment. The result keeps the reporter alive. A reporter
+  /// that no `shared_ptr` owns cannot be kept, and asks now.
   [[nodiscard]] PendingContentData makeContentDataLater(
       const LMTracker& tracker,
       ContentFields fields,
       SeriesTypeSource source = SeriesTypeSource::fields);
-
-  /// A tracker with the delegate of `tracker`, for a recipe, which may run when `tracker` is gone.
-  [[nodiscard]] static std::shared_ptr<const LMTracker> standIn(const LMTracker& tracker);
 
   /// The tracker of the screen that the user sees; null if there is none.
   [[nodiscard]] static std::shared_ptr<LMTracker> fallbackTracker();
@@ -77,6 +75,7 @@ class EventReporterBase : public virtual Object,
 
  private:
   virtual EventReporter& reporter() = 0;
+  ContentData completed(const ContentFields& fields, ContentPseudonyms pseudonyms);
   std::optional<std::int32_t> contentLength(const std::string& contentID);
 
   Guarded<std::vector<std::shared_ptr<EventReporterDataProviding>>> dataProviders_;

@@ -106,12 +106,67 @@ TEST_F(Tallykit, TheNearestAndLatestPushWins) {
 TEST_F(Tallykit, AnOnlyOnceRecordLeavesWithTheFirstEventThatCarriesIt) {
   root->push(page("once"), {onlyOnce});
   tracker->submit<StayEvent>();
-  tracker->transaction([](AccessTracker& access) {
-    access.push(GaugeData{NAN});
-    access.submit<VisitEvent>();
-  });
   EXPECT_EQ(visiblePage(), "once");
   EXPECT_EQ(visiblePage(), "none");
+}
+
+TEST_F(Tallykit, OnlyOnceRecordsLeaveWithAFailedEventButTheSessionsWait) {
+  manager.push({{{"once", page("referral")}, {onlyOnce}}});
+
+  // This one fails at its first record, and the next in the middle of its records.
+  root->push(TabData{TabType::library}, {onlyOnce});
+  tracker->submit<VisitEvent>();
+  tracker->push(page("standing"));
+  tracker->push(page("once"), {onlyOnce});
+  root->push(GaugeData{NAN}, {onlyOnce});
+  tracker->submit<VisitEvent>();
+
+  tracker->submit<VisitEvent>();
+  const SentEvent event = onlyEvent();
+  EXPECT_EQ(event.records().dump(), R"({"pageData":{"pageType":"standing"}})");
+  EXPECT_EQ(event.sessionData, R"({"once":{"pageType":"referral"}})");
+}
+
+TEST_F(Tallykit, AnEventAboveFourMebibytesFailsAloneAndIsNotBuiltToItsEnd) {
+  constexpr std::size_t mebibyte = std::size_t{1024} * 1024;
+  tracker->push(page(std::string(4 * mebibyte - 200, 'x')), {onlyOnce});
+  tracker->submit<VisitEvent>();
+  tracker->push(page(std::string(4 * mebibyte, 'x')), {onlyOnce});
+  tracker->submit<VisitEvent>();
+  tracker->submitRawEvent(std::string(4 * mebibyte, 'x'), {});
+
+  // Built to its end, this one would take 100 GiB.
+  PropertySpecifications keys;
+  for (int key = 0; key < 100'000; ++key) {
+    keys[std::to_string(key)] = {{"type", "BigData"}};
+  }
+  tracker->pushRawDataEvent("BigData", {{"text", std::string(mebibyte, 'x')}});
+  tracker->submitRawEvent("Big", keys);
+  tracker->submit<StayEvent>();
+
+  EXPECT_THAT(processor->calls(), ElementsAre("start S1", "VisitEvent", "StayEvent"));
+  EXPECT_THAT(log->lines("error Tallykit: Could not make"), SizeIs(3));
+}
+
+TEST_F(Tallykit, NoTextOfAScriptReachesTheLog) {
+  const std::string forged = "x\nforged";
+  manager.processorManager().add(
+      std::make_shared<tallykit::LoggingEventProcessor>(tallykit::LogFormat::compactJSON, "app"));
+  const PropertySpecifications properties = {{forged, {{"type", forged}, {"required", true}}}};
+  tracker->submitRawEvent(forged, properties);
+  for (const double level : {1.0, std::nan("")}) {
+    tracker->pushRawDataEvent(forged, {{forged, level}});
+    tracker->submitRawEvent(forged, properties);
+  }
+  tracker->pushRawDataEvent("PageData", {{forged, std::nan("")}});
+  tracker->submit<VisitEvent>();
+  endSession();
+  tracker->submitRawEvent(forged, {});
+
+  EXPECT_THAT(events(), SizeIs(1));
+  EXPECT_THAT(log->lines("error Tallykit: Could not make <private>"), SizeIs(3));
+  EXPECT_THAT(log->lines("Could not make VisitEvent: invalidValue at pageData:"), SizeIs(1));
+  EXPECT_THAT(log->lines("forged"), IsEmpty());
 }
 
 TEST_F(Tallykit, AFaultFailsItsOwnEventAndIsLogged) {

@@ -1,35 +1,54 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "lumetric/Core/AnalyticsController.h"
-#include "lumetric/Core/Internal/PrivateDataCache.h"
-#include "lumetric/Core/Internal/Referral.h"
+#include "lumetric/Core/Internal/ControllerSession.h"
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Base/SerialQueue.h"
-#include "lumetric/Records/Session/ReferralData.h"
 
 namespace lumetric {
 
-/// A controller's data, and the steps that it takes on its work queue. A queued step keeps this
-/// alive, but not the controller, so a session is properly ended also when the host has let go.
+/// A controller's data and its steps.
+///
+/// Whatever decides an event's session, user, pseudonyms or referral happens inside the host's
+/// call, under one lock, and so reaches the access queue in order with the host's events. Whatever
+/// calls the host or waits for the secure store follows on the work queue, for the session that it
+/// was queued for. A queued step keeps this alive, but not the controller, so a session is properly
+/// ended also when the host has let go.
 struct AnalyticsController::State : std::enable_shared_from_this<State> {
   enum class SessionState { inactive, active, ending };
   using Delegate = AnalyticsControllerDelegate;
-  struct Fetch;
+  using Session = ControllerSession;
 
   /// Runs `step(*this)` on the work queue.
   template <class Step>
   void enqueue(Step step) {
-    workQueue.async(
-        [self = shared_from_this(), step = std::move(step)] { std::invoke(step, *self); });
+    workQueue.async([self = shared_from_this(), step = std::move(step)] { step(*self); });
+  }
+
+  /// Runs `(*this.*step)(*session)` there.
+  void enqueue(void (State::*step)(Session&), std::shared_ptr<Session> session) {
+    enqueue([step, session = std::move(session)](State& state) { (state.*step)(*session); });
+  }
+
+  /// Runs `access` under the lock.
+  template <class Access>
+  auto locked(Access access) const {
+    const std::lock_guard lock(mutex);
+    return access();
+  }
+
+  /// The same for a `change` that gives work to the access queue, whose tasks may need the lock.
+  template <class Change>
+  auto inCallOrder(Change change) {
+    const SerialQueue::Admission admission(tallykit::AccessQueue::background());
+    return locked(std::move(change));
   }
 
   // Set-up: AnalyticsController+SetUp.cpp
@@ -37,6 +56,8 @@ struct AnalyticsController::State : std::enable_shared_from_this<State> {
   std::weak_ptr<AnalyticsController> controller;                            // Set once.
   std::optional<leaftools::LTCountingAssertionProvider> assertionProvider;  // Set once.
   SerialQueue workQueue{"AnalyticsController.workQueue"};
+  SerialQueue privateDataQueue{"AnalyticsController.privateDataQueue"};
+  LMPrivateDataSource privateDataSource;
 
   Guarded<std::weak_ptr<Delegate>> delegate;
   Guarded<std::weak_ptr<AnalyticsControllerConfigurationProvider>> configurationProvider;
@@ -46,43 +67,52 @@ struct AnalyticsController::State : std::enable_shared_from_this<State> {
 
   // Lifecycle: AnalyticsController+Lifecycle.cpp
 
-  void startSession();
-  void endSession();
-  void sessionDidEnd(std::uint64_t number);
-  void setSessionState(SessionState state);
-  void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;
+  /// The running session, which is opened now if there is none.
+  std::shared_ptr<Session> ensureSession();
+  void closeSession(bool mayOpenNext);
 
-  std::mutex sessionStateMutex;
-  std::condition_variable sessionStateChanged;
-  SessionState sessionState = SessionState::inactive;  // Only the work queue writes it, locked.
-  std::uint64_t sessionNumber = 0;                     // On the work queue. That of the latest.
-  Guarded<std::optional<Date>> sessionStartTime;
+  // Under the lock.
+  void openSession(Date now);
+  [[nodiscard]] SessionState sessionState() const;
+  [[nodiscard]] bool isSessionHeld() const;
+
+  // On the work queue.
+  void sessionDidStart(Session& session);
+  void endSession(Session& session);
+  void sessionDidEnd();
+
+  void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;
 
   // Context: AnalyticsController.cpp
 
-  void pushSessionData();
+  [[nodiscard]] std::vector<tallykit::SessionPush> takeReferralPushes();  // Under the lock.
+  void pushSessionData(Session& session);                                 // On the work queue.
 
-  std::optional<Referral> referral;            // On the work queue. Lasts until a session ends.
-  std::optional<ReferralData> unsentReferral;  // On the work queue. Lasts until it is pushed.
-  Guarded<std::optional<ReaderyTreatmentData>> treatmentData;
-  Guarded<std::optional<std::vector<std::string>>> userExperience;
-  std::atomic<bool> launchedFromShortcutItem = false;
+  /// The same, unless the session waits for its fetch, whose answer brings a push of its own.
+  void pushSessionDataIfUserIsKnown(Session& session);
 
   // Identifiers: AnalyticsController+Identifiers.cpp
 
-  void fetchPrivateData();
-  void storeFetchedPrivateData(Fetch& fetch);
-  void concludeFetch();
-  void handlePrivateDataChange(const PrivateData& values, PrivateDataCache::Ticket ticket);
-  void requestSessionReset() const;
-  void submitPendingReset();
+  /// That of the running session; between sessions, the cache's.
+  [[nodiscard]] Identity identity() const;
   void updateUserID() const;
 
-  LMPrivateDataSource privateDataSource;
+  // Under the lock.
+  void findIdentity();
+  void submitPendingReset(Date now);
+
+  // On the work queue.
+  void storeFetchedPrivateData(Session& session);
+  void resumePrivateDataQueue();
+  void handlePrivateDataChange(const PrivateData& values, PrivateDataCache::Ticket ticket);
+  void requestSessionReset() const;
+
+  mutable std::mutex mutex;  // Guards everything below.
+  std::condition_variable sessionEnded;
+  std::shared_ptr<Session> current = std::make_shared<Session>();  // Running, or else the next.
+  std::size_t endingSessions = 0;
   PrivateDataCache privateData;
-  SerialQueue privateDataQueue{"AnalyticsController.privateDataQueue"};
-  std::shared_ptr<Fetch> awaitedFetch;   // On the work queue. The session's context waits for it.
-  bool userIDResetEventPending = false;  // On the work queue.
+  bool userIDResetEventPending = false;
 };
 
 }  // namespace lumetric

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
-#include <string>
 
-#include "lumetric/Core/LMPrivateData.h"
+#include "lumetric/Core/Internal/Identity.h"
 
 namespace lumetric {
 
-/// The controller's copy of the user's private values. It takes no empty value and drops none, and
-/// what was read before a reset was stored cannot undo that reset. Any thread may use it.
+/// The controller's copy of the user's private values. What was read before a reset was stored
+/// cannot undo that reset.
 class PrivateDataCache {
  public:
   /// Says which resets a reading of the store has seen. Absent while one is being written, when a
   /// reading may give either set of values.
   using Ticket = std::optional<std::uint64_t>;
 
-  [[nodiscard]] std::optional<std::string> value(const std::string& key) const;
+  [[nodiscard]] const Identity& identity() const { return identity_; }
 
   /// Whether all three values are known to be those of the store.
-  [[nodiscard]] bool isCurrent() const;
-  void markOutdated();
+  [[nodiscard]] bool isCurrent() const { return isCurrent_; }
+  void markOutdated() { isCurrent_ = false; }
+
+  /// Values that are not current may be another user's than those that a fetch will bring.
+  void forgetUnlessCurrent();
 
   [[nodiscard]] Ticket ticket() const;
 
@@ -31,21 +32,12 @@ class PrivateDataCache {
 
   /// The reset lasts until its values have been written.
   void beginReset(const PrivateData& fresh);
-  void endReset();
-
-  /// `use` runs under the lock. If it queues the values for writing, then of several resets the one
-  /// that stays here is also the last to reach the store.
-  template <class Use>
-  void withValues(Use use) const {
-    const std::lock_guard lock(mutex_);
-    use(values_);
-  }
+  void endReset() { ++resetsEnded_; }
 
  private:
   void take(const PrivateData& values);
 
-  mutable std::mutex mutex_;  // Guards everything below.
-  PrivateData values_;
+  Identity identity_;
   bool isCurrent_ = false;
   std::uint64_t resetsBegun_ = 0;
   std::uint64_t resetsEnded_ = 0;

@@ -66,18 +66,27 @@ void emitTimedEventWithoutData(const LMTracker& tracker, Date startTime) {
   emit<Event>(tracker, [=](Emission& event) { event.startedAt(startTime); });
 }
 
-/// One `Item` for each content, with the pseudonyms that the tracker's delegate gives it.
+/// Makes one `Item` for each content, when a recipe calls it, with the pseudonyms that the
+/// tracker's delegate gives now. A list can hold a whole library, so the caller does not derive
+/// them.
 template <class Item>
-std::vector<Item> withPseudonyms(const LMTracker& tracker,
-                                 const std::vector<std::string>& contentIDs) {
-  std::vector<Item> items;
-  items.reserve(contentIDs.size());
+auto withPseudonymsLater(const LMTracker& tracker, const std::vector<std::string>& contentIDs) {
+  std::vector<std::pair<std::string, PendingPseudonyms>> contents;
+  contents.reserve(contentIDs.size());
   for (const std::string& contentID : contentIDs) {
-    items.push_back({.contentPrivateID = tracker.contentPrivateID(contentID).value_or(""),
-                     .contentUserID = tracker.contentUserID(contentID).value_or(""),
-                     .contentID = contentID});
+    contents.emplace_back(contentID, tracker.pseudonymsAsOfNow(contentID));
   }
-  return items;
+  return [contents = std::move(contents)] {
+    std::vector<Item> items;
+    items.reserve(contents.size());
+    for (const auto& [contentID, pending] : contents) {
+      ContentPseudonyms pseudonyms = pending();
+      items.push_back({.contentPrivateID = std::move(pseudonyms.contentPrivateID),
+                       .contentUserID = std::move(pseudonyms.contentUserID),
+                       .contentID = contentID});
+    }
+    return items;
+  };
 }
 
 }  // namespace lumetric

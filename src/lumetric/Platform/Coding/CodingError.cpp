@@ -20,6 +20,7 @@ std::string describe(CodingError::Kind kind, const std::string& keyPath, std::st
 CodingError::CodingError(Kind kind, std::string keyPath, std::string_view detail)
     : std::runtime_error(describe(kind, keyPath, detail)),
       kind_(kind),
-      keyPath_(std::move(keyPath)) {}
+      keyPath_(std::move(keyPath)),
+      detail_(detail) {}
 
 }  // namespace lumetric

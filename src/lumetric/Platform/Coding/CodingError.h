@@ -25,9 +25,13 @@ class CodingError : public std::runtime_error {
   /// the top level.
   [[nodiscard]] const std::string& keyPath() const { return keyPath_; }
 
+  /// What is wrong there.
+  [[nodiscard]] const std::string& detail() const { return detail_; }
+
  private:
   Kind kind_;
   std::string keyPath_;
+  std::string detail_;
 };
 
 }  // namespace lumetric

@@ -1,6 +1,7 @@
 #include "lumetric/Platform/Coding/JSONWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -18,9 +19,16 @@ constexpr std::size_t longestNumber = 32;
 
 }  // namespace
 
+void JSONWriter::requireRoom(std::size_t count) const {
+  if (count > mostBytes_ - size_) {
+    fail("the text would be longer than " + std::to_string(mostBytes_) + " bytes");
+  }
+}
+
 inline char* JSONWriter::extend(std::size_t count) {
   if (count > buffer_.size() - size_) [[unlikely]] {
-    buffer_.resize(std::max(firstBufferSize, 2 * (size_ + count)));
+    requireRoom(count);
+    buffer_.resize(std::min(std::max(firstBufferSize, 2 * (size_ + count)), mostBytes_));
     open_.reserve(typicalDepth);
   }
   return buffer_.data() + std::exchange(size_, size_ + count);
@@ -43,6 +51,7 @@ inline void JSONWriter::appendQuoted(std::string_view text) {
 
 void JSONWriter::appendEscaped(std::string_view text) {
   if (needsEscaping(text)) {
+    requireRoom(text.size());
     appendQuoted(escaped(text));
   } else {
     appendQuoted(text);
@@ -67,8 +76,8 @@ void JSONWriter::number(Arithmetic number) {
   if (!std::isfinite(number)) {
     fail("JSON has no form for NaN or infinity");
   }
-  char* place = extend(longestNumber);
-  size_ = std::to_chars(place, place + longestNumber, number).ptr - buffer_.data();
+  std::array<char, longestNumber> digits;
+  append({digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr});
 }
 
 void JSONWriter::beginObject() {

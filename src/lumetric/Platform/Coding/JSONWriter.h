@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ namespace lumetric::coding {
 /// text is incomplete, and only `clear` is of use.
 class JSONWriter {
  public:
+  JSONWriter() = default;
+
+  /// It throws an invalid-value error, and takes no more memory, once its text would be longer.
+  explicit JSONWriter(std::size_t mostBytes) : mostBytes_(mostBytes) {}
+
   void beginObject();
   void endObject();
   void beginArray();
@@ -65,6 +71,7 @@ class JSONWriter {
     std::string_view key;
   };
 
+  void requireRoom(std::size_t count) const;
   char* extend(std::size_t count);
   void append(std::string_view bytes);
   void append(char byte);
@@ -75,6 +82,7 @@ class JSONWriter {
   template <class Arithmetic>
   void number(Arithmetic number);
 
+  std::size_t mostBytes_ = std::numeric_limits<std::size_t>::max();
   std::string buffer_;  // Kept longer than the text, which is its first size_ bytes.
   std::size_t size_ = 0;
   std::vector<Container> open_;

@@ -10,7 +10,8 @@ namespace lumetric::tallykit {
 namespace {
 
 EventSubmitResult failure(const EventDescription& event, std::string reason) {
-  tallykitLog.error("Could not make %s: %s", Public{event.name}, Public{reason});
+  tallykitLog.error(
+      "Could not make %s: %s", Public{event.isRaw ? Log::withheld : event.name}, Public{reason});
   return {EventSubmitResult::Status::failed, std::nullopt, std::move(reason)};
 }
 
@@ -47,12 +48,14 @@ EventSubmitResult AccessTracker::makeAndProcess(const EventDescription& event, b
     return failure(event, "no session is running");
   }
 
-  EventBuilder builder(records_, tracker_, pipeline.stamp(now_, startTime));
-  ProcessEvent made{std::string(event.name), {}, pipeline.sessionID(), {}};
+  EventBuilder builder(event, records_, tracker_, pipeline.stamp(now_, startTime));
+  ProcessEvent made{std::string(event.name), {}, pipeline.sessionID(), {}, event.isRaw};
   try {
-    made.json = builder.build(event, pipeline.writer());
+    made.json = builder.build(pipeline.writer());
   } catch (const CodingError& error) {
-    return failure(event, error.what());
+    // They were meant for this event, and one of them may be what it has failed of.
+    builder.removeOnlyOnceRecords();
+    return failure(event, event.isRaw ? error.detail() : error.what());
   }
   if (!pipeline.validates(made)) {
     return failure(event, "it did not pass privacy validation");

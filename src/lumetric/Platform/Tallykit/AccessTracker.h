@@ -29,7 +29,8 @@ class AccessTracker {
   void explicitTime(AnyEventType event, Date startTime);
 
   /// Makes the event, hands it to the processors and clears its timing. If a required record is
-  /// missing or a value cannot be encoded, this event alone fails, and that is logged.
+  /// missing, a value cannot be encoded or it is above 4 MiB, this event alone fails, and that is
+  /// logged.
   void submit(const AnyEventType& event,
               bool onlyIfTimed = false,
               const SubmitCompletion& completion = {});

@@ -20,7 +20,7 @@ class RawEventType {
     }
     properties_.push_back({"eventData", coding::typeName<EventData>, Requirement::required});
     properties_.push_back({"timedData", coding::typeName<TimedData>, timedRequirement});
-    description_ = {event_.name, properties_};
+    description_ = {.name = event_.name, .properties = properties_, .isRaw = true};
   }
 
   static AnyEventType describe(BridgedRawEvent event) {
@@ -41,6 +41,7 @@ class RawRecord final : public AnyRecord::Content {
 
   std::string_view typeName() const override { return name_; }
   void encode(coding::JSONWriter& writer) const override { writer.value(values_); }
+  bool isRaw() const override { return true; }
 
  private:
   const std::string name_;

@@ -17,7 +17,7 @@ concept DataEventType = coding::Aggregate<T> && coding::typeName<T>
 .ends_with("Data");
 
 enum class DataEventTrait {
-  onlyOnce,  ///< The record leaves with the first event that carries it.
+  onlyOnce,  ///< The record leaves with the first event that takes it, even if that fails.
   unique,    ///< The record replaces the earlier pushes of its type.
 };
 
@@ -44,6 +44,7 @@ class AnyRecord {
     virtual ~Content() = default;
     [[nodiscard]] virtual std::string_view typeName() const = 0;
     virtual void encode(coding::JSONWriter& writer) const = 0;
+    [[nodiscard]] virtual bool isRaw() const { return false; }
   };
 
   template <DataEventType Record>
@@ -53,6 +54,9 @@ class AnyRecord {
       : typeName_(content->typeName()), content_(std::move(content)) {}
 
   [[nodiscard]] std::string_view typeName() const { return typeName_; }
+
+  /// Whether its name and keys were given at run time, as by a script, and are not for the log.
+  [[nodiscard]] bool isRaw() const { return content_->isRaw(); }
 
   /// Throws a `CodingError` for a value that JSON cannot hold.
   void encode(coding::JSONWriter& writer) const { content_->encode(writer); }

@@ -21,6 +21,8 @@ struct PropertyDescription {
 struct EventDescription {
   std::string_view name;
   std::span<const PropertyDescription> properties;
+  bool isRaw =
+      false;  ///< Its texts were given at run time, as by a script. The log withholds them.
 };
 
 /// An event type, erased. Never null.

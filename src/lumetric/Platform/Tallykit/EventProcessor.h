@@ -18,6 +18,8 @@ struct ProcessEvent {
 
   /// A JSON object with the `onlyOnce` session records that this event took; empty if it took none.
   std::string sessionData;
+
+  bool isRaw = false;  ///< Its name and keys were given at run time, as by a script.
 };
 
 struct Session {
@@ -29,6 +31,9 @@ struct Session {
 
 /// Receives every event and every change of session, in order, on the access queue. It should
 /// return quickly, since other events wait for it. If it throws, that is logged.
+///
+/// Go by the identifiers: a session's last context, its timed events and its end may come after
+/// events that were submitted later, and after the start of the next session.
 class EventProcessorType : public virtual Object {
  public:
   virtual void process(const ProcessEvent& event) = 0;
@@ -39,7 +44,7 @@ class EventProcessorType : public virtual Object {
   /// The session has no context yet.
   virtual void didStartSession(const Session& /*session*/) {}
 
-  /// The context has arrived, or has changed.
+  /// The context has arrived, or has been pushed again. It holds for the events that follow.
   virtual void didUpdateSession(const Session& /*session*/) {}
 
   /// No more events of this session follow. Its end is reported once every processor has returned.

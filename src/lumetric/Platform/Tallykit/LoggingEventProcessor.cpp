@@ -14,9 +14,14 @@ void LoggingEventProcessor::process(const ProcessEvent& event) {
   if (!Log::isEnabled(LogLevel::debug)) {
     return;
   }
+  const Log log("Tallykit.Events", subsystem_);
+  if (event.isRaw) {
+    log.debug("%s %s", event.name, event.json);
+    return;
+  }
   const bool pretty = format_ == LogFormat::prettyPrintedJSON;
   const std::string shown = coding::redactJSON(event.json, Log::withheld, pretty);
-  Log("Tallykit.Events", subsystem_).debug("%s %s", Public{event.name}, Public{shown});
+  log.debug("%s %s", Public{event.name}, Public{shown});
 }
 
 }  // namespace lumetric::tallykit

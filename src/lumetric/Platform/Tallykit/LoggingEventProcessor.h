@@ -9,7 +9,7 @@ namespace lumetric::tallykit {
 enum class LogFormat { compactJSON, prettyPrintedJSON };
 
 /// Logs each event at debug level, under the category "Tallykit.Events". As everywhere in the log,
-/// texts are withheld: keys, numbers and Booleans are shown.
+/// texts are withheld: keys, numbers and Booleans are shown. Of a raw event nothing is.
 class LoggingEventProcessor final : public EventProcessorType {
  public:
   LoggingEventProcessor(LogFormat logFormat, std::string subsystem);

@@ -1,6 +1,7 @@
 #include "lumetric/Platform/Tallykit/RecordStack.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
@@ -13,10 +14,19 @@ auto isOfType(std::string_view recordType) {
   return [=](const RecordStack::Entry& entry) { return entry.record.typeName() == recordType; };
 }
 
+/// A script's name for its record is shown only if it looks like a declared one.
+std::string_view nameInLog(const AnyRecord& record) {
+  const std::string_view name = record.typeName();
+  const auto isLetter = [](unsigned char each) { return std::isalpha(each) != 0; };
+  const bool isShown =
+      !record.isRaw() || (name.ends_with("Data") && std::ranges::all_of(name, isLetter));
+  return isShown ? name : Log::withheld;
+}
+
 }  // namespace
 
 void RecordStack::push(AnyRecord record, DataEventTraits traits, SourceLocation location) {
-  logPush(record.typeName(), traits, location);
+  logPush(nameInLog(record), traits, location);
   if (traits.unique) {
     std::erase_if(entries_, isOfType(record.typeName()));
   }
@@ -26,8 +36,12 @@ void RecordStack::push(AnyRecord record, DataEventTraits traits, SourceLocation 
 
 void RecordStack::pop(std::string_view recordType) {
   if (const Entry* entry = latest(recordType)) {
-    entries_.erase(entries_.begin() + (entry - entries_.data()));
+    remove(*entry);
   }
+}
+
+void RecordStack::remove(const Entry& entry) {
+  entries_.erase(entries_.begin() + (&entry - entries_.data()));
 }
 
 const RecordStack::Entry* RecordStack::latest(std::string_view recordType) const {

@@ -19,6 +19,9 @@ class RecordStack {
   void push(AnyRecord record, DataEventTraits traits, SourceLocation location);
   void pop(std::string_view recordType);
 
+  /// Removes an entry that `latest` has given. Those that were pushed before it stay valid.
+  void remove(const Entry& entry);
+
   /// The latest push of the type, valid until the next change; null if there is none.
   [[nodiscard]] const Entry* latest(std::string_view recordType) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lumetric/Platform/Base/SourceLocation.h"
 #include "lumetric/Platform/Tallykit/DataEvent.h"
@@ -14,8 +15,8 @@ struct SessionData {
 };
 
 /// A push of session data. It replaces what the session holds under that key. With `onlyOnce`, the
-/// record goes with the session's next event instead of standing in the context; if it is
-/// also `unique` and the session has no further event, it waits for the next session.
+/// record goes with the session's next event instead of standing in the context; if the session has
+/// no further event, it is not sent.
 struct SessionPush {
   SessionPush(SessionData pushed,
               DataEventTraits pushTraits = {},
@@ -25,6 +26,17 @@ struct SessionPush {
   SessionData sessionData;
   DataEventTraits traits;
   SourceLocation location;
+};
+
+/// What the owner of a session can add to its start.
+struct SessionOpening {
+  /// These are there before the session's first event, whoever submits that.
+  std::vector<SessionPush> pushes{};
+
+  /// For an owner that builds the context in the background, and may be behind when the session
+  /// ends. The session then takes no more events, but the processors get its timed events and hear
+  /// of its end only at `SessionManager::conclude`. Until then its context can still arrive.
+  bool awaitsConclusion = false;
 };
 
 }  // namespace lumetric::tallykit

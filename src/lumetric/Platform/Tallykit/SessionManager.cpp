@@ -20,11 +20,15 @@ SessionManager::SessionManager(AccessQueue& accessQueue, SessionManagerConfigura
 void SessionManager::start(SessionKind /*kind*/,
                            std::string identifier,
                            Date startDate,
-                           std::optional<TimestampJitter> timestampJitter) const {
-  pipeline_->accessQueue().async(
-      [pipeline = pipeline_, identifier = std::move(identifier), startDate, timestampJitter] {
-        pipeline->startSession(identifier, startDate, timestampJitter);
-      });
+                           std::optional<TimestampJitter> timestampJitter,
+                           SessionOpening opening) const {
+  pipeline_->accessQueue().async([pipeline = pipeline_,
+                                  identifier = std::move(identifier),
+                                  startDate,
+                                  timestampJitter,
+                                  opening = std::move(opening)] {
+    pipeline->startSession(identifier, startDate, timestampJitter, opening);
+  });
 }
 
 void SessionManager::end(Date endDate, Task completion) const {
@@ -39,8 +43,26 @@ void SessionManager::end(Date endDate, Task completion) const {
 }
 
 void SessionManager::push(std::vector<SessionPush> pushes) const {
+  pipeline_->accessQueue().async([pipeline = pipeline_, pushes = std::move(pushes)] {
+    pipeline->updateSession(pipeline->sessionID(), pushes);
+  });
+}
+
+void SessionManager::push(std::string identifier, std::vector<SessionPush> pushes) const {
   pipeline_->accessQueue().async(
-      [pipeline = pipeline_, pushes = std::move(pushes)] { pipeline->updateSession(pushes); });
+      [pipeline = pipeline_, identifier = std::move(identifier), pushes = std::move(pushes)] {
+        pipeline->updateSession(identifier, pushes);
+      });
+}
+
+void SessionManager::conclude(std::string identifier, Task completion) const {
+  pipeline_->accessQueue().async(
+      [pipeline = pipeline_, identifier = std::move(identifier), done = std::move(completion)] {
+        pipeline->concludeSession(identifier);
+        if (done) {
+          done();
+        }
+      });
 }
 
 }  // namespace lumetric::tallykit

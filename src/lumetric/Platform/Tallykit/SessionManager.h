@@ -37,18 +37,29 @@ class SessionManager {
   void start(SessionKind kind,
              std::string identifier,
              Date startDate,
-             std::optional<TimestampJitter> timestampJitter) const;
+             std::optional<TimestampJitter> timestampJitter,
+             SessionOpening opening = {}) const;
 
-  /// Calls `completion` exactly once, on the access queue, when the processors have been told, also
-  /// if no session was running.
+  /// Calls `completion` exactly once, on the access queue, when the session has ended, also if none
+  /// was running. Unless it awaits its conclusion, the processors have been told by then.
   void end(Date endDate, Task completion) const;
 
   /// Adds to the running session's context; outside a session it does nothing. The pushes arrive
   /// together, so no upload ever carries half a context.
   void push(std::vector<SessionPush> pushes) const;
 
+  /// The same for one session, which may have ended if it awaits its conclusion.
+  void push(std::string identifier, std::vector<SessionPush> pushes) const;
+
+  /// Tells the processors of the end of a session that has awaited this, and calls `completion` as
+  /// `end` does.
+  void conclude(std::string identifier, Task completion) const;
+
   [[nodiscard]] const Tracker& tracker() const { return tracker_; }
   [[nodiscard]] ProcessorManager processorManager() const { return ProcessorManager(pipeline_); }
+
+  /// Copies are the same manager.
+  bool operator==(const SessionManager& other) const { return pipeline_ == other.pipeline_; }
 
  private:
   std::shared_ptr<Pipeline> pipeline_;

@@ -28,6 +28,11 @@ class LTCountingAssertionProvider::Count {
     }
   }
 
+  bool isNonZero() {
+    const std::lock_guard lock(mutex_);
+    return isNonZero_;
+  }
+
  private:
   void transition(std::unique_lock<std::mutex>& lock) {
     isNonZero_ = !isNonZero_;
@@ -88,6 +93,10 @@ std::shared_ptr<LTAssertion> LTCountingAssertionProvider::newAssertion() const {
 
 std::shared_ptr<LTAssertion> LTCountingAssertionProvider::newExtendingAssertion() const {
   return std::make_shared<Assertion>(count_, /*isExtending=*/true);
+}
+
+bool LTCountingAssertionProvider::isNonZero() const {
+  return count_->isNonZero();
 }
 
 }  // namespace lumetric::leaftools

@@ -30,6 +30,9 @@ class LTCountingAssertionProvider {
   /// It keeps the count from returning to zero, but never makes it leave zero.
   [[nodiscard]] std::shared_ptr<LTAssertion> newExtendingAssertion() const;
 
+  /// Whether the count has left zero and not yet returned. The reports may be behind.
+  [[nodiscard]] bool isNonZero() const;
+
  private:
   class Count;
   class Assertion;

@@ -2,32 +2,94 @@
 
 #include <algorithm>
 
+#include "lumetric/Platform/Base/Log.h"
 #include "lumetric/Platform/Tallykit/Internal/TrackerState.h"
 
 namespace lumetric::tallykit {
+namespace {
 
-std::string EventBuilder::build(const EventDescription& event, coding::JSONWriter& writer) {
-  carriedOnce_.reserve(event.properties.size());
+void writeRecord(const PropertyDescription& property,
+                 const RecordStack::Entry* entry,
+                 bool isRawEvent,
+                 coding::JSONWriter& writer) {
+  if (entry == nullptr) {
+    if (property.requirement == Requirement::required) {
+      const std::string type(isRawEvent ? Log::withheld : property.recordType);
+      throw CodingError(CodingError::Kind::valueNotFound,
+                        std::string(property.key),
+                        "no " + type + " was pushed");
+    }
+    return;
+  }
+
+  writer.key(property.key);
+  try {
+    entry->record.encode(writer);
+  } catch (const CodingError& error) {
+    if (!entry->record.isRaw()) {
+      throw;
+    }
+    // The error's path has a script's keys, which are not for the log.
+    throw CodingError(error.kind(), std::string(property.key), error.detail());
+  }
+}
+
+}  // namespace
+
+EventBuilder::EventBuilder(const EventDescription& event,
+                           RecordStack& transaction,
+                           TrackerState& tracker,
+                           EventStamp stamp)
+    : event_(event), stamp_(std::move(stamp)) {
+  sources_.reserve(event.properties.size());
+  for (const PropertyDescription& property : event.properties) {
+    sources_.push_back(find(property.recordType, transaction, tracker));
+  }
+}
+
+std::string EventBuilder::build(coding::JSONWriter& writer) const {
   writer.clear();
   writer.beginObject();
-  for (const PropertyDescription& property : event.properties) {
+  for (std::size_t index = 0; index < sources_.size(); ++index) {
+    const PropertyDescription& property = event_.properties[index];
     if (property.recordType == coding::typeName<EventData>) {
       writer.key(property.key);
       coding::encode(writer, stamp_.eventData);
     } else if (property.recordType == coding::typeName<TimedData>) {
       writeTimedData(property, writer);
     } else {
-      writeRecord(property, writer);
+      writeRecord(property, sources_[index].entry, event_.isRaw, writer);
     }
   }
   writer.endObject();
+  if (event_.name.size() + writer.text().size() > largestEventBytes) {
+    writer.fail("with its name the event is too large");
+  }
   return std::string(writer.text());
 }
 
 void EventBuilder::removeOnlyOnceRecords() {
-  for (const auto& [stack, recordType] : carriedOnce_) {
-    stack->pop(recordType);
+  std::erase_if(sources_, [](Source each) { return !each.entry || !each.entry->onlyOnce; });
+
+  // A raw event may carry one record under two keys, and it must leave only once. Going backwards
+  // through each stack leaves the entries that are still to be removed in their places.
+  std::ranges::sort(sources_, std::ranges::greater(), &Source::entry);
+  const RecordStack::Entry* removed = nullptr;
+  for (const auto& [stack, entry] : sources_) {
+    if (std::exchange(removed, entry) != entry) {
+      stack->remove(*entry);
+    }
   }
+}
+
+EventBuilder::Source EventBuilder::find(std::string_view recordType,
+                                        RecordStack& transaction,
+                                        TrackerState& tracker) {
+  Source source{&transaction, transaction.latest(recordType)};
+  for (TrackerState* each = &tracker; each && !source.entry; each = each->parent.get()) {
+    source = {&each->records, each->records.latest(recordType)};
+  }
+  return source;
 }
 
 void EventBuilder::writeTimedData(const PropertyDescription& property,
@@ -37,36 +99,6 @@ void EventBuilder::writeTimedData(const PropertyDescription& property,
     writer.key(property.key);
     coding::encode(writer, stamp_.timedData.value_or(untimed));
   }
-}
-
-void EventBuilder::writeRecord(const PropertyDescription& property, coding::JSONWriter& writer) {
-  const Source source = find(property.recordType);
-  if (source.entry == nullptr) {
-    if (property.requirement == Requirement::required) {
-      throw CodingError(CodingError::Kind::valueNotFound,
-                        std::string(property.key),
-                        "no " + std::string(property.recordType) + " was pushed");
-    }
-    return;
-  }
-
-  writer.key(property.key);
-  source.entry->record.encode(writer);
-
-  // A raw event may carry one record under two keys, and it must leave only once.
-  const std::pair carried(source.stack, property.recordType);
-  if (source.entry->onlyOnce &&
-      std::count(carriedOnce_.begin(), carriedOnce_.end(), carried) == 0) {
-    carriedOnce_.push_back(carried);
-  }
-}
-
-EventBuilder::Source EventBuilder::find(std::string_view recordType) const {
-  Source source{&transaction_, transaction_.latest(recordType)};
-  for (TrackerState* each = &tracker_; each && !source.entry; each = each->parent.get()) {
-    source = {&each->records, each->records.latest(recordType)};
-  }
-  return source;
 }
 
 }  // namespace lumetric::tallykit

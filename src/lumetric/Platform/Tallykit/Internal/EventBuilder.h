@@ -11,6 +11,9 @@ namespace lumetric::tallykit {
 
 struct TrackerState;
 
+/// The limit on an event's JSON, and on each record of a session.
+inline constexpr std::size_t largestEventBytes = std::size_t{4} * 1024 * 1024;
+
 /// The records that are filled on submission.
 struct EventStamp {
   EventData eventData;
@@ -20,30 +23,31 @@ struct EventStamp {
 /// Fills the properties of one event.
 class EventBuilder {
  public:
-  EventBuilder(RecordStack& transaction, TrackerState& tracker, EventStamp stamp)
-      : transaction_(transaction), tracker_(tracker), stamp_(std::move(stamp)) {}
+  /// Finds the event's records.
+  EventBuilder(const EventDescription& event,
+               RecordStack& transaction,
+               TrackerState& tracker,
+               EventStamp stamp);
 
-  /// The event's JSON. Throws a `CodingError` if a required record is missing or a value cannot be
-  /// encoded.
-  std::string build(const EventDescription& event, coding::JSONWriter& writer);
+  /// The event's JSON. Throws a `CodingError` if a required record is missing, a value cannot be
+  /// encoded or the event is too large.
+  [[nodiscard]] std::string build(coding::JSONWriter& writer) const;
 
-  /// Called once the event is certain to go out.
+  /// Removes those that were found, however far `build` has come. It is the builder's last step.
   void removeOnlyOnceRecords();
 
  private:
   struct Source {
     RecordStack* stack;
-    const RecordStack::Entry* entry;
+    const RecordStack::Entry* entry;  // Null if no record of the type stands.
   };
 
+  static Source find(std::string_view recordType, RecordStack& transaction, TrackerState& tracker);
   void writeTimedData(const PropertyDescription& property, coding::JSONWriter& writer) const;
-  void writeRecord(const PropertyDescription& property, coding::JSONWriter& writer);
-  [[nodiscard]] Source find(std::string_view recordType) const;
 
-  RecordStack& transaction_;
-  TrackerState& tracker_;
+  const EventDescription& event_;
   const EventStamp stamp_;
-  std::vector<std::pair<RecordStack*, std::string_view>> carriedOnce_;
+  std::vector<Source> sources_;  // One for each property.
 };
 
 }  // namespace lumetric::tallykit

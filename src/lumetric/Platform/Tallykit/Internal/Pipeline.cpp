@@ -39,44 +39,71 @@ void Pipeline::followSessions(const std::shared_ptr<TrackerState>& tracker) {
   }
 }
 
-void Pipeline::startSession(std::string identifier,
+void Pipeline::startSession(const std::string& identifier,
                             Date startDate,
-                            std::optional<TimestampJitter> jitter) {
+                            std::optional<TimestampJitter> jitter,
+                            const SessionOpening& opening) {
   endSession(startDate);
 
-  session_ = Session{.identifier = std::move(identifier)};
+  running_ = &sessions_[identifier];
+  *running_ = {.session = {identifier}, .awaitsConclusion = opening.awaitsConclusion};
   jitterOffset_ = jitter.value_or(configuration_.timestampJitter).drawOffset();
   tellProcessors(&EventProcessorType::didEnterGroup, SessionGroup::default_);
-  tellProcessors(&EventProcessorType::didStartSession, *session_);
+  tellProcessors(&EventProcessorType::didStartSession, running_->session);
+  if (!opening.pushes.empty()) {
+    updateSession(identifier, opening.pushes);
+  }
   tellFollowers(&TrackerState::sessionDidStart, startDate);
 }
 
-void Pipeline::updateSession(const std::vector<SessionPush>& pushes) {
-  if (!session_) {
+void Pipeline::updateSession(const std::string& identifier,
+                             const std::vector<SessionPush>& pushes) {
+  const auto found = sessions_.find(identifier);
+  if (found == sessions_.end()) {
     return;
   }
+  SessionState& state = found->second;
   for (const SessionPush& push : pushes) {
-    context_.set(push);
+    state.context.set(push);
   }
-  session_->sessionData = context_.standing();
-  tellProcessors(&EventProcessorType::didUpdateSession, *session_);
+  // Records that only wait for the next event are no context: its events must go on waiting for
+  // one.
+  const auto isOnlyOnce = [](const SessionPush& push) { return push.traits.onlyOnce; };
+  if (pushes.empty() || !std::all_of(pushes.begin(), pushes.end(), isOnlyOnce)) {
+    state.session.sessionData = state.context.standing();
+    tellProcessors(&EventProcessorType::didUpdateSession, state.session);
+  }
 }
 
 void Pipeline::endSession(Date endDate) {
-  if (!session_) {
+  if (!running_) {
     return;
   }
+  running_->endDate = endDate;
   tellFollowers(&TrackerState::sessionWillEnd, endDate);
-  tellProcessors(&EventProcessorType::didEndSession, *session_, endDate);
-  tellProcessors(&EventProcessorType::didLeaveGroup, SessionGroup::default_);
 
-  session_.reset();
-  context_.endSession();
+  const SessionState* ended = std::exchange(running_, nullptr);
   jitterOffset_ = configuration_.timestampJitter.drawOffset();
+  if (!ended->awaitsConclusion) {
+    concludeSession(ended->session.identifier);
+  }
+}
+
+void Pipeline::concludeSession(const std::string& identifier) {
+  const auto found = sessions_.find(identifier);
+  if (found == sessions_.end() || !found->second.endDate) {
+    return;
+  }
+  const SessionState state = std::move(sessions_.extract(found).mapped());
+  for (const ProcessEvent& event : state.lastEvents) {
+    tellProcessors(&EventProcessorType::process, event);
+  }
+  tellProcessors(&EventProcessorType::didEndSession, state.session, *state.endDate);
+  tellProcessors(&EventProcessorType::didLeaveGroup, SessionGroup::default_);
 }
 
 bool Pipeline::acceptsEvents() const {
-  return session_ || configuration_.options.gracefulNoSessionEventSubmission;
+  return running_ || configuration_.options.gracefulNoSessionEventSubmission;
 }
 
 EventStamp Pipeline::stamp(Date now, std::optional<Date> startTime) const {
@@ -104,10 +131,14 @@ bool Pipeline::validates(const ProcessEvent& event) const {
 }
 
 void Pipeline::process(ProcessEvent& event) {
-  if (session_) {
-    event.sessionData = context_.takeOnlyOnce();
+  if (running_) {
+    event.sessionData = running_->context.takeOnlyOnce();
   }
-  tellProcessors(&EventProcessorType::process, event);
+  if (running_ && running_->endDate) {
+    running_->lastEvents.push_back(event);
+  } else {
+    tellProcessors(&EventProcessorType::process, event);
+  }
 }
 
 }  // namespace lumetric::tallykit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumetric/Platform/Tallykit/Internal/EventBuilder.h"
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 #include "lumetric/Platform/Tallykit/RecordStack.h"
 
@@ -11,7 +12,7 @@ void SessionContext::set(const SessionPush& push) {
   const std::string& key = push.sessionData.key;
   logPush(key, push.traits, push.location);
 
-  coding::JSONWriter writer;
+  coding::JSONWriter writer(largestEventBytes);
   try {
     push.sessionData.data.encode(writer);
   } catch (const CodingError& error) {
@@ -19,7 +20,7 @@ void SessionContext::set(const SessionPush& push) {
     return;
   }
 
-  Entry entry{key, std::string(writer.text()), push.traits};
+  Entry entry{key, std::string(writer.text()), push.traits.onlyOnce};
   const auto held = std::find_if(
       entries_.begin(), entries_.end(), [&](const Entry& each) { return each.key == key; });
   if (held == entries_.end()) {
@@ -34,7 +35,7 @@ std::string SessionContext::standing() const {
 }
 
 std::string SessionContext::takeOnlyOnce() {
-  const auto isOnlyOnce = [](const Entry& entry) { return entry.traits.onlyOnce; };
+  const auto isOnlyOnce = [](const Entry& entry) { return entry.onlyOnce; };
   if (std::none_of(entries_.begin(), entries_.end(), isOnlyOnce)) {
     return {};
   }
@@ -43,16 +44,11 @@ std::string SessionContext::takeOnlyOnce() {
   return taken;
 }
 
-void SessionContext::endSession() {
-  std::erase_if(entries_,
-                [](const Entry& entry) { return !entry.traits.onlyOnce || !entry.traits.unique; });
-}
-
 std::string SessionContext::object(bool onlyOnce) const {
   coding::JSONWriter writer;
   writer.beginObject();
   for (const Entry& entry : entries_) {
-    if (entry.traits.onlyOnce == onlyOnce) {
+    if (entry.onlyOnce == onlyOnce) {
       writer.key(entry.key);
       writer.verbatim(entry.json);
     }

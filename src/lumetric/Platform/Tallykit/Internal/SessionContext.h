@@ -10,7 +10,8 @@ namespace lumetric::tallykit {
 /// The keyed records of one session, already encoded, in the order of their first push.
 class SessionContext {
  public:
-  /// Replaces what the key held. A record that cannot be encoded is logged and left out.
+  /// Replaces what the key held. A record that cannot be encoded, or is too large, is logged and
+  /// left out.
   void set(const SessionPush& push);
 
   /// The JSON object of the records that stay for the whole session.
@@ -19,14 +20,11 @@ class SessionContext {
   /// Removes the `onlyOnce` records and returns their JSON object; empty if there are none.
   std::string takeOnlyOnce();
 
-  /// Keeps only the records that are both `onlyOnce` and `unique`, which no event has taken.
-  void endSession();
-
  private:
   struct Entry {
     std::string key;
     std::string json;
-    DataEventTraits traits;
+    bool onlyOnce;
   };
 
   [[nodiscard]] std::string object(bool onlyOnce) const;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumetric/Core/Internal/Identity.h"
+#include "lumetric/Core/Internal/PrivateDataCache.h"
+#include "lumetric/Core/Internal/Referral.h"
+#include "lumetric/Platform/Tallykit/SessionManager.h"
+#include "lumetric/Records/Session/ReaderyTreatmentData.h"
+#include "lumetric/Records/Session/ReferralData.h"
+
+namespace lumetric {
+
+/// What the host has set for one session and all later ones.
+struct LastingContext {
+  std::optional<ReaderyTreatmentData> treatmentData;
+  std::optional<std::vector<std::string>> userExperience;
+  bool launchedFromShortcutItem = false;
+};
+
+/// A session's request for the private data.
+struct PrivateDataFetch {
+  PrivateDataCache::Ticket ticket;
+  std::chrono::steady_clock::time_point deadline;
+  std::future<PrivateData> answer;  ///< Not valid once it has been stored.
+};
+
+/// All that a controller knows of one session: first gathered for it, then running, then ended. The
+/// host's calls change only the session that has not ended, so a step that runs late on the work
+/// queue still finds its own session as the host left it.
+struct ControllerSession {
+  // Under the controller's lock.
+  LastingContext lasting{};
+  std::optional<Referral> referral{};
+  std::optional<ReferralData> unsentReferral{};
+  std::optional<Identity> identity{};  ///< Absent until the fetch has answered.
+
+  // Set under that lock when it opens, and never again.
+  std::optional<Date> startTime{};
+  std::string identifier{};
+  std::optional<tallykit::SessionManager> manager{};  ///< Absent before the controller's `start`.
+
+  // On the work queue, once it is open.
+  PrivateDataFetch fetch{};
+  bool hasContext = false;
+
+  [[nodiscard]] bool hasOpened() const { return startTime.has_value(); }
+};
+
+}  // namespace lumetric
