@@ -12,6 +12,7 @@ namespace lumetric::duktape {
 namespace {
 
 constexpr const char* exportsKey = "lumetric.exports";
+constexpr const char* keeperKey = "lumetric.keeper";
 constexpr const char* objectKey = DUK_HIDDEN_SYMBOL("object");
 
 /// A getter can call back while its object is being read. Each round takes native stack.
@@ -23,7 +24,7 @@ struct Export {
 };
 
 /// The objects that one heap has been given. The table lives in the heap's stash, where no script
-/// can reach it or its finalizer; a script's functions hold only positions in it.
+/// can reach it; a script's functions hold only positions in it.
 struct Exports {
   std::deque<Export> objects;
   int callsUnderWay = 0;
@@ -39,30 +40,44 @@ struct Exports {
   }
 };
 
-duk_ret_t destroyExports(duk_context* context) {
-  duk_get_prop_string(context, 0, "table");
-  auto* exports = static_cast<Exports*>(duk_get_pointer(context, -1));
-  duk_del_prop_string(context, 0, "table");
-  delete exports;
-  return 0;
-}
-
 /// Null once the heap is being destroyed, when a script's own finalizers may still run.
 Exports* exportsOf(duk_context* context) {
   duk_push_heap_stash(context);
+  duk_get_prop_string(context, -1, exportsKey);
+  auto* exports = static_cast<Exports*>(duk_get_pointer(context, -1));
+  duk_pop_2(context);
+  return exports;
+}
+
+/// A script's error hook can see the functions on the call stack, so even this one trusts neither
+/// its argument nor the moment at which it is called.
+duk_ret_t destroyExports(duk_context* context) {
+  const Exports* exports = exportsOf(context);
+  if (exports != nullptr && exports->callsUnderWay == 0) {
+    duk_push_heap_stash(context);
+    duk_push_pointer(context, nullptr);
+    duk_put_prop_string(context, -2, exportsKey);
+    delete exports;
+  }
+  return 0;
+}
+
+/// Gives the heap its table, unless it has had one, and a keeper whose end destroys the table.
+void createExports(duk_context* context) {
+  duk_push_heap_stash(context);
   if (duk_has_prop_string(context, -1, exportsKey) == 0) {
+    // Finalizers are inherited: whatever has a prototype is handed to a script in the end.
     duk_push_bare_object(context);
-    duk_push_c_function(context, destroyExports, 1);
+    duk_push_c_function(context, destroyExports, 0);
+    duk_push_undefined(context);
+    duk_set_prototype(context, -2);
     duk_set_finalizer(context, -2);
+    duk_put_prop_string(context, -2, keeperKey);
+
     duk_push_pointer(context, new Exports);
-    duk_put_prop_string(context, -2, "table");
     duk_put_prop_string(context, -2, exportsKey);
   }
-  duk_get_prop_string(context, -1, exportsKey);
-  duk_get_prop_string(context, -1, "table");
-  auto* exports = static_cast<Exports*>(duk_get_pointer(context, -1));
-  duk_pop_3(context);
-  return exports;
+  duk_pop(context);
 }
 
 duk_ret_t callMember(duk_context* context);
@@ -122,12 +137,11 @@ duk_ret_t callMember(duk_context* context) {
   ++exports->callsUnderWay;
   const Value result = shielded(
       "a script's call", [&] { return send(context, exports->objects.at(position), memberIndex); });
-  --exports->callsUnderWay;
-
   runProtected(context, [&] {
     pushResult(context, *exports, result);
     return true;
   });
+  --exports->callsUnderWay;
   return 1;
 }
 
@@ -135,6 +149,7 @@ duk_ret_t callMember(duk_context* context) {
 
 bool expose(duk_context* context, const char* name, const Value& object) {
   const bool exposed = runProtected(context, [&] {
+    createExports(context);
     Exports* exports = exportsOf(context);
     if (exports == nullptr || !object.object()) {
       return false;

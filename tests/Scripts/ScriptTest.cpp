@@ -163,6 +163,39 @@ TEST_F(Script, TricksCannotCrashTheHost) {
   EXPECT_EQ(tracker.use_count(), 1);
 }
 
+/// A page that has had the run of its heap before it is given a tracker, and again after.
+class HostilePage : public TrackerFixture {
+ protected:
+  /// Whatever the page has done, a correct call works, and the heap lets go of the tracker.
+  void expectHarmless(const std::string& trick) {
+    for (const bool isFirst : {true, false}) {
+      SCOPED_TRACE(trick + (isFirst ? " before the export" : " after the export"));
+      ScriptHeap page;
+      page.run("var date = new Date(5), errors = 0;" + (isFirst ? trick : ""));
+      ASSERT_TRUE(duktape::expose(page.heap.get(), "tracker", tracker));
+      page.run(isFirst ? "" : trick);
+      page.run(R"(tracker.pushRawDataEventWithNameData('A', {date: date, list: [{}]}, ['onlyOnce']);
+                  tracker.submitRawEvent('E', {a: {type: 'A'}});)");
+
+      EXPECT_EQ(onlyEvent().records().dump(), R"({"a":{"date":5,"list":[{}]}})");
+      EXPECT_EQ(page.run("errors"), "0");
+      page.heap.reset();
+      EXPECT_EQ(tracker.use_count(), 1);
+    }
+  }
+};
+
+TEST_F(HostilePage, GainsNothingByAnInheritedFinalizer) {
+  for (const std::string prototype : {"Function.prototype", "Object.prototype"}) {
+    expectHarmless("var prototype = " + prototype + R"(;
+      var forged = {table: Duktape.Pointer('A'.repeat(200))};
+      function attack(victim) {
+        if (typeof victim == 'function' && !victim.name && !victim.prototype) victim(forged);
+      }
+      Duktape.fin(prototype, attack);)");
+  }
+}
+
 struct ScriptedController : ControllerFixture, ScriptHeap {};
 
 TEST_F(ScriptedController, GivesItsTrackerOnceStartedAndTakesUserExperiences) {
