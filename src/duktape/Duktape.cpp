@@ -93,8 +93,11 @@ void pushObject(duk_context* context, Exports& exports, const Value& object) {
     // With a fixed count, Duktape drops extra arguments and fills in missing ones.
     duk_push_c_function(context, callMember, argumentCount);
     duk_set_magic(context, -1, static_cast<duk_int_t>(index));
+    // A script can forge a hidden key. So the position is defined, which passes by any setter of a
+    // prototype, and is read-only.
+    duk_push_string(context, objectKey);
     duk_push_uint(context, position);
-    duk_put_prop_string(context, -2, objectKey);
+    duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
 
     const duk_uint_t kind = argumentCount == 0 ? DUK_DEFPROP_HAVE_GETTER : DUK_DEFPROP_HAVE_VALUE;
     duk_def_prop(context, -3, kind | DUK_DEFPROP_SET_ENUMERABLE);
@@ -145,6 +148,18 @@ duk_ret_t callMember(duk_context* context) {
   return 1;
 }
 
+/// Makes the value on top of the stack a global. An assignment could end in a script's setter.
+void defineGlobal(duk_context* context, const char* name) {
+  duk_push_global_object(context);
+  // One that was declared with `var` can be given a value, but cannot be made configurable.
+  const duk_uint_t attributes =
+      duk_has_prop_string(context, -1, name) != 0 ? DUK_DEFPROP_SET_WE : DUK_DEFPROP_SET_WEC;
+  duk_push_string(context, name);
+  duk_dup(context, -3);
+  duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE | attributes);
+  duk_pop(context);
+}
+
 }  // namespace
 
 bool expose(duk_context* context, const char* name, const Value& object) {
@@ -155,8 +170,8 @@ bool expose(duk_context* context, const char* name, const Value& object) {
       return false;
     }
     pushObject(context, *exports, object);
-    duk_dup_top(context);
-    return duk_put_global_string(context, name) != 0;
+    defineGlobal(context, name);
+    return true;
   });
   duk_pop(context);
   return exposed;

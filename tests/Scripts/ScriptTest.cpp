@@ -196,6 +196,35 @@ TEST_F(HostilePage, GainsNothingByAnInheritedFinalizer) {
   }
 }
 
+TEST_F(HostilePage, CannotInterceptTheExport) {
+  expectHarmless("Object.defineProperty(Object.prototype, 'tracker', {set: function () {}})");
+  expectHarmless("var tracker");
+
+  ScriptHeap frozen;
+  frozen.run("Object.freeze(this)");
+  EXPECT_FALSE(duktape::expose(frozen.heap.get(), "tracker", tracker));
+}
+
+TEST_F(HostilePage, CannotReachAnotherExportWithAForgedHiddenKey) {
+  ScriptHeap page;
+  if (page.run("typeof CBOR") == "undefined") {
+    GTEST_SKIP() << "This Duktape has no decoder that lets ill-formed text through";
+  }
+  duk_push_thread_new_globalenv(page.heap.get());
+  ASSERT_TRUE(duktape::expose(duk_get_context(page.heap.get(), -1), "trusted", root));
+
+  page.run(R"(var bytes = Duktape.dec('hex', '6820ff' + Duktape.enc('hex', 'object'));
+              var key = CBOR.decode(bytes).slice(1);
+              Object.defineProperty(Function.prototype, key,
+                                    {get: function () { return 0; }, set: function () {}});)");
+  ASSERT_TRUE(duktape::expose(page.heap.get(), "tracker", tracker));
+  EXPECT_EQ(page.run("tracker.name"), "Screen");
+  EXPECT_EQ(page.run(R"(var getter = Object.getOwnPropertyDescriptor(tracker, 'name').get;
+                        try { Object.defineProperty(getter, key, {value: 0}); } catch (refusal) {}
+                        tracker.name)"),
+            "Screen");
+}
+
 struct ScriptedController : ControllerFixture, ScriptHeap {};
 
 TEST_F(ScriptedController, GivesItsTrackerOnceStartedAndTakesUserExperiences) {
