@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ObjectFacts.h"
 #include "Protected.h"
 
 namespace lumetric::duktape {
@@ -74,7 +75,7 @@ class Reader {
       result_ = toUTF8(text);
       return spend(text.size());
     } else if (duk_is_object(context_, -1) && !duk_is_function(context_, -1)) {
-      return readDate() || readContainer();
+      return readObject();
     } else {
       result_ = nullptr;
     }
@@ -100,22 +101,12 @@ class Reader {
     return {text, length};
   }
 
-  /// Only a real date survives `Date.prototype.getTime`, whatever else an object imitates.
-  bool readDate() {
-    duk_get_global_string(context_, "Date");
-    duk_get_prop_string(context_, -1, "prototype");
-    duk_get_prop_string(context_, -1, "getTime");
-    duk_dup(context_, -4);
-    const bool isDate = duk_pcall_method(context_, 0) == DUK_EXEC_SUCCESS;
-    const double milliseconds = duk_get_number(context_, -1);
-    duk_pop_3(context_);
-    if (isDate) {
-      result_ = toDate(milliseconds);
+  bool readObject() {
+    const ObjectFacts facts = inspectObject(context_);
+    if (facts.milliseconds) {
+      result_ = toDate(*facts.milliseconds);
+      return true;
     }
-    return isDate;
-  }
-
-  bool readContainer() {
     if (open_.size() == deepestNesting) {
       return false;
     }

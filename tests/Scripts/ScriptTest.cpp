@@ -107,8 +107,13 @@ TEST_F(Script, AStartBeforeTheSessionIsRaisedToIt) {
 }
 
 TEST_F(Script, ATimeThatIsNoDateCountsAsNone) {
-  for (const std::string time :
-       {"5", "'2020'", "undefined", "new Date(NaN)", "{getTime: Math.random}"}) {
+  for (const std::string time : {"5",
+                                 "'2020'",
+                                 "undefined",
+                                 "new Date(NaN)",
+                                 "{getTime: Math.random}",
+                                 "new Number(5)",
+                                 "Object.create(new Date(5))"}) {
     run("tracker.timeRawEvent('E', {}, " + time + "); tracker.submitRawEventEndTime('E', {}, " +
         time + ")");
     EXPECT_EQ(onlyEvent().data["timedData"], JSON({{"startTime", start}, {"duration", 0}})) << time;
@@ -223,6 +228,21 @@ TEST_F(HostilePage, CannotReachAnotherExportWithAForgedHiddenKey) {
                         try { Object.defineProperty(getter, key, {value: 0}); } catch (refusal) {}
                         tracker.name)"),
             "Screen");
+}
+
+TEST_F(HostilePage, MayReplaceBuiltInsAndWatchForErrors) {
+  for (const char* trick :
+       {"Date.prototype.getTime = function () { return 1; }",
+        "Date.prototype.getTime = Date.prototype.valueOf = function () { throw 1; }",
+        "Date = function () {}",
+        "delete this.Date",
+        "Object.setPrototypeOf(date, null)",
+        "Object.prototype[Symbol.toStringTag] = 'Date'",
+        "Object.defineProperty(Object.prototype, 'class', {value: 6})",
+        "Duktape.errCreate = function (error) { ++errors; return error; }",
+        "Duktape.errThrow = function (error) { ++errors; return error; }"}) {
+    expectHarmless(trick);
+  }
 }
 
 struct ScriptedController : ControllerFixture, ScriptHeap {};
