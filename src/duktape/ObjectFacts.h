@@ -2,6 +2,7 @@
 
 #include <duktape.h>
 
+#include <cstddef>
 #include <optional>
 
 namespace lumetric::duktape {
@@ -11,6 +12,10 @@ namespace lumetric::duktape {
 struct ObjectFacts {
   /// Present for a date, and NaN for an invalid one.
   std::optional<double> milliseconds;
+
+  /// How many keys an enumeration would go through, hidden ones included. Unknown, so 0, for a
+  /// proxy.
+  std::size_t keyCount = 0;
 };
 
 /// The facts of the object on top of the stack. Call it inside `runProtected`.

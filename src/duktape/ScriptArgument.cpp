@@ -72,8 +72,10 @@ class Reader {
       result_ = toNumber(number);
     } else if (duk_is_string(context_, -1) && !duk_is_symbol(context_, -1)) {
       const std::string_view text = stringAt(-1);
+      if (!spend(text.size())) {
+        return false;
+      }
       result_ = toUTF8(text);
-      return spend(text.size());
     } else if (duk_is_object(context_, -1) && !duk_is_function(context_, -1)) {
       return readObject();
     } else {
@@ -111,7 +113,7 @@ class Reader {
       return false;
     }
     open_.emplace_back();
-    const bool complete = duk_is_array(context_, -1) ? readElements() : readMembers();
+    const bool complete = duk_is_array(context_, -1) ? readElements() : readMembers(facts.keyCount);
     open_.pop_back();
     return complete;
   }
@@ -130,7 +132,13 @@ class Reader {
     return true;
   }
 
-  bool readMembers() {
+  bool readMembers(std::size_t keyCount) {
+    // Duktape goes through all the keys before it yields the first, so they are counted beforehand.
+    if (keyCount > keysLeft_) {
+      return false;
+    }
+    keysLeft_ -= keyCount;
+
     duk_enum(context_, -1, DUK_ENUM_OWN_PROPERTIES_ONLY);
     while (duk_next(context_, -1, /*get_value=*/1) != 0) {
       const std::string_view key = stringAt(-2);
@@ -152,6 +160,7 @@ class Reader {
   std::vector<Container> open_;
   Value result_;
   std::size_t size_ = 0;
+  std::size_t keysLeft_ = largestSize / sizeOfAValue;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <duktape.h>
 
+#include <ctime>
+
 #include "Support/ControllerFixture.h"
 #include "Support/TrackerFixture.h"
 #include "lumetric/Duktape.h"
@@ -145,6 +147,27 @@ TEST_F(Script, UnusableCallsDoNothing) {
 
   EXPECT_THAT(events(), IsEmpty());
   EXPECT_THAT(pushes(), IsEmpty());
+}
+
+TEST_F(Script, AnOversizedArgumentIsRefusedBeforeItIsGoneThrough) {
+  run(R"(function hiddenKeys() {
+           var object = {};
+           for (var i = 0; i < 1000; i++) Object.defineProperty(object, 'key' + i, {});
+           return Array.apply(null, new Array(1000)).map(function () { return object; });
+         })");
+  for (const std::string large :
+       {"new Uint8Array(4e6)", "new String('x'.repeat(4e6))", "'x'.repeat(1e8)", "hiddenKeys()"}) {
+    run("var record = {a: " + large + "}");
+    const std::clock_t before = std::clock();
+    run("tracker.pushRawDataEventWithNameData('PageData', record, [])");
+    // Refusing takes a millisecond of the processor's time, and going through takes seconds.
+    EXPECT_LT(std::clock() - before, CLOCKS_PER_SEC / 10) << large;
+    EXPECT_THAT(pushes(), IsEmpty()) << large;
+  }
+
+  run(R"(tracker.pushRawDataEventWithNameData('PageData', {a: new Uint8Array([7])}, []);
+         tracker.submitRawEvent('E', page);)");
+  EXPECT_EQ(onlyEvent().records().dump(), R"({"pageData":{"a":{"0":7}}})");
 }
 
 TEST_F(Script, TricksCannotCrashTheHost) {
