@@ -25,8 +25,13 @@ SectionData section(std::string name) {
 
 struct CellSizes final : SizeProviding {
   std::optional<ui::Size> size(std::string_view identifier) const override {
+    if (isRecycled) {
+      return std::nullopt;
+    }
     return identifier == "shelf" ? ui::Size{390, 120} : ui::Size{44, 30};
   }
+
+  bool isRecycled = false;
 };
 
 class ClickInstrumentation : public TrackerFixture {
@@ -111,7 +116,7 @@ TEST_F(ClickInstrumentation, PushesTheClickThenTheStacksThenTheAdditionalRecords
   EXPECT_EQ(data["sectionData"]["name"], "additional");
 }
 
-TEST_F(ClickInstrumentation, StacksAreMeasuredByTheirNameAndAdditionalRecordsByTheElement) {
+TEST_F(ClickInstrumentation, MeasuresAtTheTapStacksByTheirNameAndOtherRecordsByTheElement) {
   const auto sizes = std::make_shared<CellSizes>();
   const struct {
     std::shared_ptr<CellSizes> provider;
@@ -124,14 +129,18 @@ TEST_F(ClickInstrumentation, StacksAreMeasuredByTheirNameAndAdditionalRecordsByT
                {nullptr, "button", {section("additional")}, "unmeasured"}};
 
   for (const auto& each : cases) {
-    instrumentingTallykitClickEvent(ClosureAction{},
-                                    tracker,
-                                    each.refId,
-                                    {{"shelf", {section("stacked")}}},
-                                    each.provider,
-                                    clickOn("buy"),
-                                    each.additionalData)
-        .perform();
+    const ClosureAction recycle{{}, [&] { sizes->isRecycled = true; }};
+    const ActionModel button = instrumentingTallykitClickEvent(recycle,
+                                                               tracker,
+                                                               each.refId,
+                                                               {{"shelf", {section("stacked")}}},
+                                                               each.provider,
+                                                               clickOn("buy"),
+                                                               each.additionalData);
+    sizes->isRecycled = false;
+    tallykit::AccessQueue::background().suspend();
+    button.perform();
+    tallykit::AccessQueue::background().resume();
     EXPECT_EQ(onlyEvent().data["sectionData"]["cellSize"], each.cellSize);
   }
 }

@@ -173,6 +173,24 @@ TEST_F(Exposure, APeriodOutlastsEvaluationsAndEndsWithItsView) {
   EXPECT_EQ(event.data["seriesData"]["seriesID"], 7);
 }
 
+TEST_F(Exposure, KeepsTheSizeOfACellThatIsRecycledAsItLeaves) {
+  tracker->push(LinkData{});
+  tracker->push(PageData{"p1", "store"});
+  const std::function<void()> departures[] = {
+      [&] { cell().setFrame(outOfSight); }, [&] { hideScreen(); }, [&] { showPage({}); }};
+  for (const auto& leave : departures) {
+    sizes->known["cell"] = {40, 60};
+    showCell(emitTallykitExposureEvent<SectionExposureEvent>({sectionNamed("A")}, "cell"));
+    wait(2s);
+
+    tallykit::AccessQueue::background().suspend();
+    leave();
+    sizes->known.clear();
+    tallykit::AccessQueue::background().resume();
+    EXPECT_EQ(onlyEvent().data["sectionData"]["cellSize"], "40.0,60.0");
+  }
+}
+
 TEST_F(Exposure, FollowsTheManagerOfItsLatestEnvironment) {
   showCell(reportingSeries() | ui::environment(env::analyticsVisibilityManager, nullptr));
   wait(2s);

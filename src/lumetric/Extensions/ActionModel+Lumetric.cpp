@@ -7,7 +7,7 @@
 namespace lumetric {
 namespace {
 
-/// What an element's clicks report. It never changes, so all its pending clicks share it.
+/// What an element's clicks report.
 struct Click {
   ClickData clickData;
   DataStacks dataStack;
@@ -15,17 +15,28 @@ struct Click {
   std::vector<StackRecord> additionalData;
   std::optional<std::string> refId;
 
-  void submit(tallykit::AccessTracker& access) const {
-    access.push(clickData, {DataEventTrait::onlyOnce});
-    pushDataStackRecords(dataStack, sizeProvider.get(), access);
-    for (const StackRecord& each : additionalData) {
-      if (each.needsSize() && sizeProvider && refId) {
-        access.push(each.updating(*refId, *sizeProvider), {DataEventTrait::onlyOnce});
-      } else {
-        access.push(each.record(), {DataEventTrait::onlyOnce});
+  /// The element is measured before the transaction, since its action may well remove it.
+  void submit(const LMTracker& tracker) const {
+    tracker.transaction([click = clickData,
+                         stacked = dataStack.measured(sizeProvider.get()),
+                         additional = measuredAdditionalData()](tallykit::AccessTracker& access) {
+      access.push(click, {DataEventTrait::onlyOnce});
+      pushDataStackRecords(stacked, access);
+      for (const tallykit::AnyRecord& record : additional) {
+        access.push(record, {DataEventTrait::onlyOnce});
       }
+      access.submit<ClickEvent>();
+    });
+  }
+
+  [[nodiscard]] std::vector<tallykit::AnyRecord> measuredAdditionalData() const {
+    std::vector<tallykit::AnyRecord> records;
+    records.reserve(additionalData.size());
+    for (const StackRecord& each : additionalData) {
+      records.push_back(sizeProvider && refId ? each.updating(*refId, *sizeProvider)
+                                              : each.record());
     }
-    access.submit<ClickEvent>();
+    return records;
   }
 };
 
@@ -43,14 +54,14 @@ skyloom::ActionModel instrumentingTallykitClickEvent(
     return action;
   }
 
-  auto click = std::make_shared<const Click>(Click{std::move(clickData),
-                                                   std::move(dataStack),
-                                                   std::move(sizeProvider),
-                                                   std::move(additionalData),
-                                                   std::move(refId)});
+  Click click{std::move(clickData),
+              std::move(dataStack),
+              std::move(sizeProvider),
+              std::move(additionalData),
+              std::move(refId)};
   auto report = [tracker = std::move(tracker), click = std::move(click)] {
     if (const auto copy = tracker->copy()) {
-      copy->transaction([click](tallykit::AccessTracker& access) { click->submit(access); });
+      click.submit(*copy);
     }
   };
   skyloom::ClosureAction clickAction{skyloom::ActionMetrics::notInstrumented(), std::move(report)};

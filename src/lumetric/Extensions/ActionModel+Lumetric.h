@@ -21,8 +21,9 @@ namespace lumetric {
 /// of its type, and any others from the tracker; a page and a section must be among them. It is
 /// submitted on a copy of the tracker, so a root tracker, which has no copy, sends none.
 ///
-/// `sizeProvider` may be null. It is asked in the background, under a stack's name for the records
-/// of that stack, and under `refId`, if there is one, for `additionalData`.
+/// `sizeProvider` may be null. It is asked just before `action` is performed, on the same thread:
+/// under a stack's name for the records of that stack, and under `refId`, if there is one, for
+/// `additionalData`.
 [[nodiscard]] skyloom::ActionModel instrumentingTallykitClickEvent(
     skyloom::ActionModel action,
     std::shared_ptr<LMTracker> tracker,

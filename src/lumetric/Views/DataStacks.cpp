@@ -25,4 +25,13 @@ std::vector<StackRecord> DataStacks::operator[](const DataStackID& id) const {
   return records;
 }
 
+std::vector<tallykit::AnyRecord> DataStacks::measured(const SizeProviding* sizeProvider) const {
+  std::vector<tallykit::AnyRecord> records;
+  records.reserve(entries_.size());
+  for (const auto& [id, each] : entries_) {
+    records.push_back(sizeProvider ? each.updating(id.key, *sizeProvider) : each.record());
+  }
+  return records;
+}
+
 }  // namespace lumetric

@@ -58,6 +58,10 @@ class DataStacks {
   /// The records of one stack, outermost first; none if there is no such stack.
   [[nodiscard]] std::vector<StackRecord> operator[](const DataStackID& id) const;
 
+  /// The records of all stacks. With a `sizeProvider`, one that needs a size gets what the provider
+  /// now says for its stack's name.
+  [[nodiscard]] std::vector<tallykit::AnyRecord> measured(const SizeProviding* sizeProvider) const;
+
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
 
  private:

@@ -13,16 +13,17 @@ ui::ViewOperation tallykitData(OptionalRecords data, DataStackID id) {
                                   });
 }
 
+void pushDataStackRecords(const std::vector<tallykit::AnyRecord>& measured,
+                          tallykit::AccessTracker& access) {
+  for (const tallykit::AnyRecord& record : measured) {
+    access.push(record, {DataEventTrait::onlyOnce});
+  }
+}
+
 void pushDataStackRecords(const DataStacks& stacks,
                           const SizeProviding* sizeProvider,
                           tallykit::AccessTracker& access) {
-  for (const auto& [id, each] : stacks.entries()) {
-    if (sizeProvider != nullptr && each.needsSize()) {
-      access.push(each.updating(id.key, *sizeProvider), {DataEventTrait::onlyOnce});
-    } else {
-      access.push(each.record(), {DataEventTrait::onlyOnce});
-    }
-  }
+  pushDataStackRecords(stacks.measured(sizeProvider), access);
 }
 
 }  // namespace lumetric

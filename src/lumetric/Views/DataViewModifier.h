@@ -60,8 +60,12 @@ struct TallykitData {
   }
 };
 
-/// Pushes every record of every stack, for the transaction's event only. With a `sizeProvider`, a
-/// record that needs a size gets the one known for its stack's name.
+/// Pushes the records of `DataStacks::measured`, for the transaction's event only.
+void pushDataStackRecords(const std::vector<tallykit::AnyRecord>& measured,
+                          tallykit::AccessTracker& access);
+
+/// Measures the stacks first. A transaction runs later than the call that opens it, so this is only
+/// for sizes that do not change.
 void pushDataStackRecords(const DataStacks& stacks,
                           const SizeProviding* sizeProvider,
                           tallykit::AccessTracker& access);

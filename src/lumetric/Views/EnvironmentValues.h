@@ -47,7 +47,7 @@ inline constexpr ui::EnvironmentValue<detail::PageMetricsKey> pageMetrics;
 /// Exposures are submitted through a copy of `tracker`, so it must not be a root tracker.
 [[nodiscard]] ui::ViewOperation tracker(std::shared_ptr<LMTracker> tracker);
 
-/// `provider` gives the cell sizes. It is asked in the background, while an event is being made.
+/// `provider` gives the cell sizes. It is asked on the main thread, as an exposure ends.
 [[nodiscard]] ui::ViewOperation tallykitSizeProvider(std::shared_ptr<const SizeProviding> provider);
 
 /// Collected exposures go to the graph's `ExposureCollector`; nowhere, if it has none.

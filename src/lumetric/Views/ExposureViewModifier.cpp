@@ -38,6 +38,27 @@ void logOutcome(std::string_view eventName, const tallykit::EventSubmitResult& r
   }
 }
 
+// The arguments are copies, because the size provider may remove the view that they come from.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void emit(tallykit::AnyEventType event, Date startTime, ui::EnvironmentValues values) {
+  const auto& original = values[env::tracker];
+  const std::shared_ptr<LMTracker> copy = original ? original->copy() : nullptr;
+  if (!copy) {
+    return;
+  }
+
+  // By the time the transaction runs, the host may have given the cell to other content.
+  auto records = values[env::_dataStack].measured(values[env::_sizeProvider].get());
+  copy->transaction([event = std::move(event), startTime, records = std::move(records)](
+                        tallykit::AccessTracker& access) {
+    access.explicitTime(event, startTime);
+    pushDataStackRecords(records, access);
+    access.submit(event, /*onlyIfTimed=*/false, [event](const auto& result) {
+      logOutcome(event->name, result);
+    });
+  });
+}
+
 }  // namespace
 
 void ExposureViewModifier::update(const ExposureHandlerKind& handler) {
@@ -105,7 +126,7 @@ void ExposureViewModifier::endPeriod() {
   if (const auto* record = std::get_if<tallykit::AnyRecord>(&handler_)) {
     collect(*record);
   } else {
-    submit(std::get<tallykit::AnyEventType>(handler_), period->visibleTime);
+    emit(std::get<tallykit::AnyEventType>(handler_), period->visibleTime, environment());
   }
 }
 
@@ -113,27 +134,6 @@ void ExposureViewModifier::collect(const tallykit::AnyRecord& record) const {
   if (const auto& collector = environment()[env::exposureCollector]) {
     collector->storage_.push_back(record);
   }
-}
-
-void ExposureViewModifier::submit(const tallykit::AnyEventType& event, Date startTime) const {
-  const auto& original = environment()[env::tracker];
-  const std::shared_ptr<LMTracker> copy = original ? original->copy() : nullptr;
-  if (!copy) {
-    return;
-  }
-
-  // Only these two go to the background. The rest of the environment belongs to the main thread.
-  copy->tkTracker().transaction(
-      [event,
-       startTime,
-       stacks = environment()[env::_dataStack],
-       sizeProvider = environment()[env::_sizeProvider]](tallykit::AccessTracker& access) {
-        access.explicitTime(event, startTime);
-        pushDataStackRecords(stacks, sizeProvider.get(), access);
-        access.submit(event, /*onlyIfTimed=*/false, [event](const auto& result) {
-          logOutcome(event->name, result);
-        });
-      });
 }
 
 }  // namespace lumetric

@@ -40,7 +40,6 @@ class ExposureViewModifier final : public ui::ViewModifier {
   void startPeriod();
   void endPeriod();
   void collect(const tallykit::AnyRecord& record) const;
-  void submit(const tallykit::AnyEventType& event, Date startTime) const;
 
   ExposureHandlerKind handler_;
   bool hasVisibleGeometry_ = false;
