@@ -42,17 +42,15 @@ TEST_F(ExposureEmit, ActionSheetLinksBackToTheAsset) {
        }});
 }
 
-TEST_F(ExposureEmit, ActionSheetKeepsItsAssetAndAsksItAgainLater) {
+TEST_F(ExposureEmit, ActionSheetReadsItsAssetDuringTheCall) {
   tallykit::AccessQueue::background().suspend();
   reporter.emitContextualActionSheetExposureEvent(*tracker, sample::startTime, asset);
-  asset->identifier = std::nullopt;
-  const std::weak_ptr<FakeAsset> released = std::exchange(asset, nullptr);
-  EXPECT_FALSE(released.expired());
+  asset->identifier = "recycled";
   tallykit::AccessQueue::background().resume();
 
   const JSON data = onlyEvent().data;
   EXPECT_EQ(data["contentData"], sample::assetJSON);
-  EXPECT_FALSE(data["linkData"].contains("previousContentID"));
+  EXPECT_EQ(data["linkData"]["previousContentID"], "a1");
 }
 
 TEST_F(ExposureEmit, MessageIsPushedWithoutTraits) {

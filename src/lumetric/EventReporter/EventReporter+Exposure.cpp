@@ -11,14 +11,13 @@
 #include "lumetric/Events/Library/GetStartedViewEvent.h"
 #include "lumetric/Events/Library/LibraryViewEvent.h"
 #include "lumetric/Events/Store/AllInSeriesViewEvent.h"
-#include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {
 namespace {
 
-LinkData clickOn(const LMAssetPropertyProvider& asset) {
+LinkData clickOn(const ContentData& content) {
   LinkData link{};
-  link.previousContentID = shielded("an asset", [&] { return asset.assetID(); });
+  link.previousContentID = content.contentID;
   link.linkActionType = LinkActionType::click;
   return link;
 }
@@ -120,7 +119,7 @@ void ExposureEmits::emitContextualActionSheetExposureEvent(
   emit<ContextualActionSheetExposureEvent>(tracker, [=](Emission& event) {
     event.startedAt(startDate);
     event.push(contentData);
-    event.push(clickOn(*asset));
+    event.push(clickOn(*contentData));
   });
 }
 

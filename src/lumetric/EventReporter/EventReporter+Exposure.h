@@ -66,8 +66,7 @@ class ExposureEmits : public virtual EventReporterBase {
                                    Date startDate,
                                    const LMAssetPropertyProvider& asset);
 
-  /// The event's link names the asset as what was clicked. For that the asset is kept, and asked
-  /// for its identifier once more in the background. If it is null, nothing is sent.
+  /// The event's link names the asset as what was clicked. If it is null, nothing is sent.
   void emitContextualActionSheetExposureEvent(
       const LMTracker& tracker,
       Date startDate,
