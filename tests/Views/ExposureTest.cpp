@@ -192,13 +192,64 @@ TEST_F(Exposure, KeepsTheSizeOfACellThatIsRecycledAsItLeaves) {
 }
 
 TEST_F(Exposure, FollowsTheManagerOfItsLatestEnvironment) {
-  showCell(reportingSeries() | ui::environment(env::analyticsVisibilityManager, nullptr));
+  const auto hidden = std::make_shared<Manager>();
+  const auto shown = std::make_shared<Manager>();
+  shown->signal(Manager::HostingControllerLifeCycleEvent::hostViewDidAppear);
+  shown->signal(Manager::ViewLifeCycleEvent::onAppear);
+  const auto stayUnder = [&](const std::shared_ptr<Manager>& given, Seconds time) {
+    showCell(reportingSeries() | ui::environment(env::analyticsVisibilityManager, given));
+    wait(time);
+  };
+
+  stayUnder(visibility, 200ms);
+  stayUnder(hidden, 9800ms);
+  stayUnder(visibility, 1s);
+  stayUnder(shown, 1s);  // Still in sight, so the period goes on.
+  stayUnder(nullptr, 8s);
+  stayUnder(visibility, 3s);
+  hideScreen();
+  wait(1s);
+  EXPECT_THAT(periods(), ElementsAre("10000+2000", "20000+3000"));
+}
+
+TEST_F(Exposure, AWholeTreeMayMoveToAnotherManager) {
+  const auto other = std::make_shared<Manager>();
+  other->signal(Manager::HostingControllerLifeCycleEvent::hostViewDidAppear);
+  showCell();
+  wait(1s);
+  tree.update(View::scrolling("page", {View("cell") | reportingSeries()}) |
+              observeAnalyticsVisibility() |
+              ui::environment(env::analyticsVisibilityManager, other) | lumetric::tracker(tracker));
+  EXPECT_EQ(visibility->state(), Manager::State::hidden);
+  wait(4s);
+  other->signal(Manager::HostingControllerLifeCycleEvent::hostViewDidDisappear);
+  EXPECT_THAT(periods(), ElementsAre("0+5000"));
+}
+
+TEST_F(Exposure, FollowsTheScreenWhenASubscriberUndoesASignal) {
+  std::function<void()> reaction = [&] { hideScreen(); };
+  const ui::Subscription first = visibility->statePublisher().sink([&](Manager::State) {
+    if (const auto react = std::exchange(reaction, nullptr)) {
+      react();
+    }
+  });
+  Manager::State lastHeard{};
+  const ui::Subscription second =
+      visibility->statePublisher().sink([&](Manager::State state) { lastHeard = state; });
+
+  showCell();
+  EXPECT_EQ(lastHeard, Manager::State::hidden);
+  wait(10s);
+  cell().setFrame(outOfSight);
+  EXPECT_THAT(periods(), IsEmpty());
+
+  showCell();
+  reaction = [&] { showScreen(); };
+  hideScreen();
+  EXPECT_EQ(lastHeard, Manager::State::visible);
   wait(2s);
   hideScreen();
-  showCell();
-  wait(3s);
-  hideScreen();
-  EXPECT_THAT(periods(), ElementsAre("2000+3000"));
+  EXPECT_THAT(periods(), ElementsAre("10000+2000"));
 }
 
 TEST_F(Exposure, IsSilentWithoutATrackerToCopyOrACollector) {

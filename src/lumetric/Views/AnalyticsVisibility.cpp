@@ -1,5 +1,7 @@
 #include "lumetric/Views/AnalyticsVisibility.h"
 
+#include <utility>
+
 #include "lumetric/Platform/Base/Immortal.h"
 
 namespace lumetric {
@@ -16,11 +18,38 @@ ui::ViewAction signalling(Event event) {
   };
 }
 
-struct ObserveAnalyticsVisibilityViewModifier {
-  [[nodiscard]] static ui::ViewOperation body() {
-    return ui::onAppear(signalling(Event::onAppear)) |
-           ui::onDisappear(signalling(Event::onDisappear));
+class ObserveAnalyticsVisibilityViewModifier final : public ui::ViewModifier {
+ public:
+  void update() {
+    if (hasAppeared_) {
+      moveTo(environment()[env::analyticsVisibilityManager]);
+    }
   }
+
+  void onAppear() override {
+    hasAppeared_ = true;
+    update();
+  }
+
+  void onDisappear() override { moveTo(nullptr); }
+
+ private:
+  // The arrival comes first, so that a move between two visible screens interrupts no exposure.
+  void moveTo(const std::shared_ptr<Manager>& manager) {
+    const auto former = std::exchange(manager_, manager);
+    if (manager == former) {
+      return;
+    }
+    if (manager) {
+      manager->signal(Event::onAppear);
+    }
+    if (former) {
+      former->signal(Event::onDisappear);
+    }
+  }
+
+  bool hasAppeared_ = false;
+  std::shared_ptr<Manager> manager_;  // The one that has been told of the view's appearance.
 };
 
 struct SetAnalyticsVisibilityStateViewModifier {
@@ -40,7 +69,7 @@ const std::shared_ptr<Manager>& detail::HostingControllerVisibilityStateManagerK
 }
 
 ui::ViewOperation observeAnalyticsVisibility() {
-  return ObserveAnalyticsVisibilityViewModifier::body();
+  return ui::modifier<ObserveAnalyticsVisibilityViewModifier>();
 }
 
 ui::ViewOperation analyticsVisibilityState(Manager::State state) {

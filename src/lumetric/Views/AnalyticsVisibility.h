@@ -21,7 +21,8 @@ inline constexpr ui::EnvironmentValue<detail::HostingControllerVisibilityStateMa
     analyticsVisibilityManager;
 }  // namespace env
 
-/// Signals the view's appearance and disappearance to the environment's manager.
+/// Signals the view's appearance and disappearance to the environment's manager. A view that is
+/// given another manager appears to the new one, and disappears from the old.
 [[nodiscard]] ui::ViewOperation observeAnalyticsVisibility();
 
 /// Signals each change of `state` to the environment's manager, for a view that stays in the tree

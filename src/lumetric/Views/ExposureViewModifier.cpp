@@ -71,27 +71,24 @@ void ExposureViewModifier::update(const ExposureHandlerKind& handler) {
   manager_ = manager;
   subscription_ = {};
   if (manager_) {
-    subscription_ =
-        manager_->statePublisher().sink([this](Manager::State state) { screenDidChange(state); });
+    subscription_ = manager_->statePublisher().sink([this](Manager::State) { followSight(); });
   }
+  followSight();
 }
 
 void ExposureViewModifier::onGeometryChange(const ui::Geometry& geometry) {
   const bool isVisible = isMostlyVisible(geometry);
-  if (std::exchange(hasVisibleGeometry_, isVisible) == isVisible) {
-    return;
-  }
-  if (!isVisible) {
-    endPeriod();
-  } else if (manager_ && manager_->state() == Manager::State::visible) {
-    startPeriod();
+  if (std::exchange(hasVisibleGeometry_, isVisible) != isVisible) {
+    followSight();
   }
 }
 
-void ExposureViewModifier::screenDidChange(Manager::State state) {
-  if (state == Manager::State::hidden) {
+void ExposureViewModifier::followSight() {
+  // Not manager_, which may still signal between an evaluation and this modifier's update.
+  const auto& screen = environment()[env::analyticsVisibilityManager];
+  if (!hasVisibleGeometry_ || !screen || screen->state() == Manager::State::hidden) {
     endPeriod();
-  } else if (hasVisibleGeometry_) {
+  } else if (!period_) {
     startPeriod();
   }
 }

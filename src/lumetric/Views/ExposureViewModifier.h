@@ -36,7 +36,8 @@ class ExposureViewModifier final : public ui::ViewModifier {
     ui::Color overlayColor = ui::Color::red;
   };
 
-  void screenDidChange(Manager::State state);
+  /// Starts or ends the period, so that one runs exactly while the view is in sight.
+  void followSight();
   void startPeriod();
   void endPeriod();
   void collect(const tallykit::AnyRecord& record) const;

@@ -34,7 +34,7 @@ void HostingControllerVisibilityStateManager::recompute() {
                hostingControllerViewIsVisible_);
   if (state != state_) {
     state_ = state;
-    stateSubject_.send(state);
+    stateSubject_.send(state_);  // The member itself, since a subscriber may change it again.
   }
 }
 

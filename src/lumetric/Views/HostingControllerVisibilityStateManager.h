@@ -28,7 +28,8 @@ class HostingControllerVisibilityStateManager {
   /// `observeAnalyticsVisibility` and `analyticsVisibilityState` call this; the host may too.
   void signal(ViewLifeCycleEvent event);
 
-  /// Sends each change of the state, ahead of the event that caused it.
+  /// Sends each change of the state, ahead of the event that caused it. What it sends is never
+  /// stale: if a subscriber changes the state again, those after it hear the new one twice.
   [[nodiscard]] ui::Publisher<State> statePublisher() const { return stateSubject_.publisher(); }
 
   [[nodiscard]] ui::Publisher<HostingControllerLifeCycleEvent> hostingControllerEventPublisher()
