@@ -14,8 +14,10 @@ TEST_F(EngageEmit, AnExitLinkLosesItsUserAndPasswordAndNothingElse) {
       {"ftp://ann@example.org/file", "ftp://example.org/file"},
       {"mailto:help@example.org", "mailto:help@example.org"},
       {"../terms", "https://example.org/terms"},
+      {"terms", "https://example.org/help/terms"},
   };
-  const URL base = URL::parse("https://bob:secret@example.org/help/index").value();
+  const URL base =
+      URL::parse("https://bob:secret@example.org/help/index#token=x&scope=a/b").value();
   for (const auto& [given, sent] : cases) {
     SCOPED_TRACE(given);
     const URL url = URL::parse(given, base).value();

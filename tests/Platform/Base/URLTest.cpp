@@ -38,14 +38,62 @@ TEST(URLTest, RefusesWhatIsNoAddress) {
   }
 }
 
+std::string resolved(std::string_view text, std::string_view base) {
+  const std::optional<URL> result = URL::parse(text, url(base));
+  return result ? result->absoluteString() : "refused";
+}
+
+// The examples of RFC 3986, section 5.4, on a base that has slashes in its query and its fragment.
 TEST(URLTest, ResolvesAgainstABase) {
-  const URL base = url("https://example.org/a/b?q=1#f");
-  for (const auto& [text, expected] : Cases{{"../c?x#y", "https://example.org/c?x#y"},
-                                            {"//other.org/d", "https://other.org/d"},
-                                            {"?z", "https://example.org/a/b?z"},
-                                            {"#g", "https://example.org/a/b?q=1#g"},
-                                            {"mailto:ann", "mailto:ann"}}) {
-    EXPECT_EQ(URL::parse(text, base).value().absoluteString(), expected);
+  for (const auto& [text, expected] : Cases{{"g:h", "g:h"},
+                                            {"g", "http://a/b/c/g"},
+                                            {"./g", "http://a/b/c/g"},
+                                            {"g/", "http://a/b/c/g/"},
+                                            {"/g", "http://a/g"},
+                                            {"//g", "http://g"},
+                                            {"?y", "http://a/b/c/d;p?y"},
+                                            {"#s", "http://a/b/c/d;p?q=/r#s"},
+                                            {"g;x?y#s", "http://a/b/c/g;x?y#s"},
+                                            {"", "http://a/b/c/d;p?q=/r"},
+                                            {".", "http://a/b/c/"},
+                                            {"..", "http://a/b/"},
+                                            {"../", "http://a/b/"},
+                                            {"../g", "http://a/b/g"},
+                                            {"../..", "http://a/"},
+                                            {"../../../g", "http://a/g"},
+                                            {"/../g", "http://a/g"},
+                                            {"g..", "http://a/b/c/g.."},
+                                            {"..g", "http://a/b/c/..g"},
+                                            {"./g/.", "http://a/b/c/g/"},
+                                            {"g;x=1/../y", "http://a/b/c/y"},
+                                            {"g?y/../x", "http://a/b/c/g?y/../x"},
+                                            {"g#s/../x", "http://a/b/c/g#s/../x"}}) {
+    EXPECT_EQ(resolved(text, "http://a/b/c/d;p?q=/r#f/g"), expected) << text;
+  }
+}
+
+TEST(URLTest, TakesFromABaseOnlyWhatTheTextLeavesOut) {
+  const struct {
+    const char* base;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"https://a/cb#token=x&scope=a/b", "terms", "https://a/terms"},
+      {"https://a/cb#token=x", "?y", "https://a/cb?y"},
+      {"https://a#token=x/y?z", "terms", "https://a/terms"},
+      {"https://a?token=x/y", "/terms", "https://a/terms"},
+      {"https://ann:pw@a:8/b", "c", "https://ann:pw@a:8/c"},
+      {"https://ann:pw@a:8/b", "//other/./c", "https://other/c"},
+      {"HTTPS://A/b//c", "%7e é?#", "HTTPS://A/b//%7e é?#"},
+      {"readery://book:a1/open", "page", "readery://book:a1/page"},
+      {"file:///My Books/a.epub#p/3", "b.epub", "file:///My Books/b.epub"},
+      {"mailto:ann#a", "#b", "mailto:ann#b"},
+      {"mailto:ann", "terms", "refused"},
+      {"https://a/", "///ann:pw@b", "refused"},
+      {"https://a/", "b\r\n/../c", "refused"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(resolved(each.text, each.base), each.expected) << each.text << " on " << each.base;
   }
 }
 

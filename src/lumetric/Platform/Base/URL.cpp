@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-// libcurl checks, resolves and escapes. It does not hold the parts, since it would normalise their
-// spelling and refuses addresses that have no host.
+// libcurl checks and escapes. It neither holds nor resolves the parts: it would normalise their
+// spelling, refuses addresses that have no host, and takes a slash in a fragment for the path's.
 namespace lumetric {
 namespace {
 
@@ -43,9 +43,27 @@ std::string_view take(std::string_view& text, std::size_t count) {
   return taken;
 }
 
-bool setAddress(const Handle& handle, const std::string& text) {
+bool isWellFormed(const std::string& text) {
   constexpr unsigned flags = CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE;
+  const Handle handle(curl_url(), curl_url_cleanup);
   return handle && curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), flags) == CURLUE_OK;
+}
+
+/// `path`, which is empty or begins with a slash, after following its "." and ".." components.
+std::string withoutDots(std::string_view path) {
+  std::string result;
+  while (!path.empty()) {
+    const std::string_view component = take(path, path.find('/', 1));
+    if (component == "/.." && !result.empty()) {
+      result.erase(result.rfind('/'));
+    }
+    if (component != "/." && component != "/..") {
+      result += component;
+    } else if (path.empty()) {
+      result += '/';
+    }
+  }
+  return result;
 }
 
 std::string escaped(std::string_view text) {
@@ -62,46 +80,59 @@ std::string unescaped(std::string_view text) {
 
 }  // namespace
 
+URL::URL(std::string_view text) {
+  if (hasScheme(text)) {
+    scheme_ = take(text, text.find(':') + 1);
+  }
+  if (text.starts_with("//")) {
+    authority_ = take(text, text.find_first_of("/?#", 2));
+  }
+  path_ = take(text, text.find_first_of("?#"));
+  query_ = take(text, text.find('#'));
+  fragment_ = text;
+}
+
 std::optional<URL> URL::parse(std::string_view text) {
   if (!hasScheme(text) || hasControlCharacter(text)) {
     return std::nullopt;
   }
-  URL url;
-  url.scheme_ = take(text, text.find(':') + 1);
-  if (text.starts_with("//")) {
-    url.authority_ = take(text, text.find_first_of("/?#", 2));
-  }
-  url.path_ = take(text, text.find_first_of("?#"));
-  url.query_ = take(text, text.find('#'));
-  url.fragment_ = text;
+  URL url(text);
 
   // In a malformed web address, a password could sit where `withoutCredentials` does not look.
-  if (url.scheme() == "http" || url.scheme() == "https") {
-    const Handle handle(curl_url(), curl_url_cleanup);
-    if (url.authority_.size() <= 2 || !setAddress(handle, url.scheme_ + url.authority_)) {
-      return std::nullopt;
-    }
+  const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
+  if (isWeb && (url.authority_.size() <= 2 || !isWellFormed(url.scheme_ + url.authority_))) {
+    return std::nullopt;
   }
   return url;
 }
 
+// As in RFC 3986, section 5.2: the base gives the parts that precede the first one of the text.
 std::optional<URL> URL::parse(std::string_view text, const URL& base) {
   if (hasScheme(text) || hasControlCharacter(text)) {
     return parse(text);
   }
-  // These stay in the base's document, which some versions of libcurl get wrong.
   if (text.empty() || text.starts_with('#')) {
     URL url = base;
     url.fragment_ = text;
     return url;
   }
-  const Handle handle(curl_url(), curl_url_cleanup);
-  char* resolved = nullptr;
-  if (!setAddress(handle, base.absoluteString()) || !setAddress(handle, std::string(text)) ||
-      curl_url_get(handle.get(), CURLUPART_URL, &resolved, 0) != CURLUE_OK) {
+  if (base.authority_.empty() && !base.path_.starts_with('/')) {
     return std::nullopt;
   }
-  return parse(CurlText(resolved, curl_free).get());
+
+  URL url(text);
+  url.scheme_ = base.scheme_;
+  if (url.authority_.empty()) {
+    url.authority_ = base.authority_;
+  }
+  if (text.starts_with('?')) {
+    url.path_ = base.path_;
+  } else if (text.starts_with('/')) {
+    url.path_ = withoutDots(url.path_);
+  } else {
+    url.path_ = withoutDots(base.path_.substr(0, base.path_.rfind('/')) + '/' + url.path_);
+  }
+  return parse(url.absoluteString());
 }
 
 std::string URL::absoluteString() const {

@@ -18,7 +18,9 @@ class URL {
   /// address without a well-formed host and port.
   [[nodiscard]] static std::optional<URL> parse(std::string_view text);
 
-  /// The same for a text that may be relative to `base`, which then needs a host or to be a file.
+  /// The same for a text that may be relative to `base`, which then needs a host or a path from
+  /// the root. The base's fragment is never kept, and its query only for a text that is empty or
+  /// just a fragment.
   [[nodiscard]] static std::optional<URL> parse(std::string_view text, const URL& base);
 
   /// The complete text; never empty.
@@ -50,7 +52,8 @@ class URL {
   bool operator==(const URL&) const = default;
 
  private:
-  URL() = default;
+  /// Splits `text`, which may be relative, into its parts, and checks nothing.
+  explicit URL(std::string_view text);
 
   // Each part keeps its delimiter, so that an empty part and a missing one stay apart.
   std::string scheme_;     // "https:"
