@@ -33,9 +33,16 @@ TEST_F(EngageEmit, AnExitLinkLosesItsUserAndPasswordAndNothingElse) {
 }
 
 TEST_F(EngageEmit, AnExitLinkThatIsNoAddressIsNotSent) {
-  // Nothing says where the password of the last one ends.
-  for (const Value& address : Array{nullptr, "terms", "https://ann:sec/ret@example.org/"}) {
-    expectNothingFrom({[&] { send("emitExitLinkTapEventWithTracker:url:", {tracker, address}); }});
+  constexpr auto selector = "emitExitLinkTapEventWithTracker:url:";
+  const std::pair<Value, runtime::Status> cases[] = {
+      {nullptr, runtime::Status::nullArgument},
+      {"terms", runtime::Status::refusedArgument},
+      // Nothing says where this password ends.
+      {"https://ann:sec/ret@example.org/", runtime::Status::refusedArgument}};
+  for (const auto& each : cases) {
+    log->clear();
+    expectNothingFrom({[&] { send(selector, {tracker, each.first}, each.second); }});
+    EXPECT_THAT(log->lines("error"), testing::ElementsAre(testing::HasSubstr(selector)));
   }
 }
 

@@ -66,6 +66,9 @@ TEST_F(EngagementEmit, ShareNeedsAnAssetWithAnIdentifier) {
   asset->identifier.reset();
   expectNothingFrom({[&] { reporter.emitShareEvent(tracker, *asset); },
                      [&] {
+                       send(share, {tracker, asset}, Status::refusedArgument);
+                     },
+                     [&] {
                        send(share, {tracker, nullptr}, Status::nullArgument);
                      }});
 }

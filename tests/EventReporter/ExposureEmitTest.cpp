@@ -95,6 +95,7 @@ TEST_F(ExposureEmit, SendsNothingWithoutATrackerADateOrAnIdentifiedAsset) {
   const auto nameless = std::make_shared<FakeAsset>();
   nameless->identifier = std::nullopt;
   constexpr auto dropped = runtime::Status::nullArgument;
+  constexpr auto refused = runtime::Status::refusedArgument;
   const Date start = sample::startTime;
 
   expectNothingFrom({
@@ -108,16 +109,16 @@ TEST_F(ExposureEmit, SendsNothingWithoutATrackerADateOrAnIdentifiedAsset) {
         send(shareSelector, {tracker, start, nullptr}, dropped);
       },
       [&] {
-        send(shareSelector, {tracker, start, nameless});
+        send(shareSelector, {tracker, start, nameless}, refused);
       },
       [&] {
         send(actionSelector, {nullptr, start, asset}, dropped);
       },
       [&] {
-        send(actionSelector, {tracker, start, nullptr});
+        send(actionSelector, {tracker, start, nullptr}, dropped);
       },
       [&] {
-        send(actionSelector, {tracker, start, nameless});
+        send(actionSelector, {tracker, start, nameless}, refused);
       },
       [&] {
         send(messageSelector, {nullptr, start, 0, "m1", true, nullptr, "home"}, dropped);

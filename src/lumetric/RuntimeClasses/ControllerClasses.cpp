@@ -1,5 +1,6 @@
 #include "lumetric/Core/AnalyticsController.h"
 #include "lumetric/Core/AppManager.h"
+#include "lumetric/RuntimeClasses/Arguments.h"
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
@@ -43,11 +44,11 @@ void registerHostProtocols(runtime::Registry& registry) {
       });
 }
 
-/// An address travels as its text.
+/// An address travels as its text. If it is refused, `app` still says how the session was started.
 void setReferral(Controller& controller, const Text& address, const std::string& app) {
-  if (address) {
-    controller.setReferral(URL::parse(*address), app);
-  }
+  const std::optional<URL> url = URL::parse(*required(address));
+  controller.setReferral(url, app);
+  accepted(url);
 }
 
 void resetPrivateData(Controller& controller, const std::optional<std::function<void()>>& done) {

@@ -1,5 +1,6 @@
 #include "lumetric/Bridge/EngagementBridges.h"
 #include "lumetric/EventReporter/EventReporter.h"
+#include "lumetric/RuntimeClasses/Arguments.h"
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
@@ -8,10 +9,14 @@ namespace {
 /// An address travels as its text, since a caller by name has no way to make a `URL`.
 void emitExitLinkTap(EventReporter& reporter,
                      const LMTracker& tracker,
-                     const std::string& address) {
-  if (const std::optional<URL> url = URL::parse(address)) {
-    reporter.emitExitLinkTapEvent(tracker, *url);
-  }
+                     const std::optional<std::string>& address) {
+  reporter.emitExitLinkTapEvent(tracker, accepted(URL::parse(*required(address))));
+}
+
+void emitShare(EventReporter& reporter,
+               const std::shared_ptr<LMTracker>& tracker,
+               const LMAssetPropertyProvider& asset) {
+  reporter.emitShareEvent(tracker, identified(asset));
 }
 
 }  // namespace
@@ -24,7 +29,7 @@ void registerEngagementClasses(runtime::Registry& registry) {
       .method(
           "emitCloseSupplementalContentPDFPickerWithTracker:contentID:supplementalContentCount:",
           &EventReporter::emitCloseSupplementalContentPDFPicker)
-      .method("emitShareEventWithTracker:propertyProvider:", &EventReporter::emitShareEvent)
+      .method("emitShareEventWithTracker:propertyProvider:", emitShare)
       .method("emitNotificationEngagementEventWithTracker:engagementData:notificationData:",
               &EventReporter::emitNotificationEngagementEvent)
       .method("emitExitLinkTapEventWithTracker:url:", emitExitLinkTap)

@@ -1,5 +1,6 @@
 #include "lumetric/EventReporter/EventReporter.h"
 #include "lumetric/EventReporter/LMAnalyticsTracking.h"
+#include "lumetric/RuntimeClasses/Arguments.h"
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
@@ -8,7 +9,11 @@ void registerReporterClasses(runtime::Registry& registry) {
   registry.add<EventReporter>("LMEventReporter")
       .defaultInitializer()
       .classMethod("sharedReporter", [] { return runtime::unowned(EventReporter::shared()); })
-      .method("addDataProvider:", &EventReporter::add)
+      .method(
+          "addDataProvider:",
+          [](EventReporter& reporter, const std::shared_ptr<EventReporterDataProviding>& provider) {
+            reporter.add(required(provider));
+          })
       .method("seriesTypeForContentID:", &EventReporter::bridgedSeriesType);
 
   registry.add<EventReporterDataProviding>("LMEventReporterDataProviding")

@@ -1,12 +1,13 @@
 #include <algorithm>
 
 #include "lumetric/Core/LMTracker.h"
+#include "lumetric/RuntimeClasses/Arguments.h"
 #include "lumetric/RuntimeClasses/RuntimeClasses.h"
 
 namespace lumetric {
 namespace {
 
-// A script can pass anything, and is told nothing. Its call is dropped unless it has a name that is
+// A script can pass anything, and is told nothing. Its call is refused unless it has a name that is
 // a string and specifications that are dictionaries; a time that is not a date counts as none.
 
 struct RawEvent {
@@ -14,16 +15,18 @@ struct RawEvent {
   PropertySpecifications properties;
 };
 
-std::optional<RawEvent> rawEvent(const Value& name, const Value& properties) {
-  if (!name.as<std::string>() || !properties.as<Dictionary>()) {
-    return std::nullopt;
+template <class Kind>
+const Kind& demand(const Value& value) {
+  if (!value.as<Kind>()) {
+    throw runtime::Refusal{runtime::Status::wrongArgumentKind};
   }
-  RawEvent event{*name.as<std::string>(), {}};
-  for (const auto& [key, specification] : *properties.as<Dictionary>()) {
-    if (!specification.as<Dictionary>()) {
-      return std::nullopt;
-    }
-    event.properties.emplace(key, *specification.as<Dictionary>());
+  return *value.as<Kind>();
+}
+
+RawEvent rawEvent(const Value& name, const Value& properties) {
+  RawEvent event{demand<std::string>(name), {}};
+  for (const auto& [key, specification] : demand<Dictionary>(properties)) {
+    event.properties.emplace(key, demand<Dictionary>(specification));
   }
   return event;
 }
@@ -33,24 +36,21 @@ std::optional<Date> dateIn(const Value& value) {
 }
 
 void timeRawEvent(LMTracker& tracker, const Value& name, const Value& specs, const Value& start) {
-  if (const auto event = rawEvent(name, specs)) {
-    tracker.timeRawEvent(event->name, event->properties, dateIn(start));
-  }
+  const RawEvent event = rawEvent(name, specs);
+  tracker.timeRawEvent(event.name, event.properties, dateIn(start));
 }
 
 void submitEndTime(LMTracker& tracker, const Value& name, const Value& specs, const Value& end) {
-  if (const auto event = rawEvent(name, specs)) {
-    tracker.submitRawEvent(event->name, event->properties, dateIn(end));
-  }
+  const RawEvent event = rawEvent(name, specs);
+  tracker.submitRawEvent(event.name, event.properties, dateIn(end));
 }
 
 void submitOnlyIfTimed(LMTracker& tracker,
                        const Value& name,
                        const Value& specs,
                        std::optional<bool> onlyIfTimed) {
-  if (const auto event = rawEvent(name, specs)) {
-    tracker.submitRawEvent(event->name, event->properties, onlyIfTimed.value_or(false));
-  }
+  const RawEvent event = rawEvent(name, specs);
+  tracker.submitRawEvent(event.name, event.properties, onlyIfTimed.value_or(false));
 }
 
 void submitRawEvent(LMTracker& tracker, const Value& name, const Value& specs) {
@@ -61,16 +61,17 @@ void pushRawData(LMTracker& tracker,
                  const std::optional<std::string>& name,
                  const Dictionary& data,
                  const Array& traitValues) {
-  if (!name) {
-    return;
-  }
   const auto lists = [&](const Value& trait) {
     return std::find(traitValues.begin(), traitValues.end(), trait) != traitValues.end();
   };
   tallykit::DataEventTraits traits;
   traits.onlyOnce = lists("onlyOnce");
   traits.unique = lists("unique");
-  tracker.pushRawDataEvent(*name, data, traits, SourceLocation::named("JavaScript", 0));
+  tracker.pushRawDataEvent(*required(name), data, traits, SourceLocation::named("JavaScript", 0));
+}
+
+void popRawData(LMTracker& tracker, const std::optional<std::string>& name) {
+  tracker.popRawDataEvent(*required(name));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void registerTrackerClasses(runtime::Registry& registry) {
       .method("submitRawEventEndTime:::", submitEndTime)
       .method("submitRawEventOnlyIfTimed:::", submitOnlyIfTimed)
       .method("pushRawDataEventWithNameData:::", pushRawData)
-      .method("popRawDataEventWithName:", &LMTracker::popRawDataEvent);
+      .method("popRawDataEventWithName:", popRawData);
   registry.adopt("LMTracker", "LMTrackerSessionOperationDelegate");
 
   registry.addScriptExport("LMTrackerJS",

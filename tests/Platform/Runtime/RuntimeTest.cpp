@@ -1,5 +1,6 @@
 #include "Support/EmitFixture.h"
 #include "Support/Patience.h"
+#include "Support/TemporaryHome.h"
 
 namespace lumetric::test {
 namespace {
@@ -30,6 +31,38 @@ TEST_F(Runtime, ReportsAMisuse) {
             Status::wrongArgumentKind);
   EXPECT_EQ(runtime::send(tracker, "onSessionChangeWithBlock:", {nullptr}).status,
             Status::nullArgument);
+}
+
+TEST_F(Runtime, NeverAnswersOkForAnArgumentThatItCannotUse) {
+  const TemporaryHome home;
+  const Value controller = create("LMAnalyticsController", "init");
+  const Dictionary none;
+  const struct {
+    Value receiver;
+    const char* selector;
+    Array arguments;
+    Status status;
+  } cases[] = {
+      {controller, "setReferralURL:app:", {nullptr, "app"}, Status::nullArgument},
+      {controller, "setReferralURL:app:", {"terms", "app"}, Status::refusedArgument},
+      {create("LMEventReporter", "init"), "addDataProvider:", {nullptr}, Status::nullArgument},
+      {tracker, "pushRawDataEventWithNameData:::", {nullptr, none, nullptr}, Status::nullArgument},
+      {tracker, "popRawDataEventWithName:", {nullptr}, Status::nullArgument},
+      {tracker, "timeRawEvent:::", {7, none, nullptr}, Status::wrongArgumentKind},
+      {tracker, "submitRawEvent::", {nullptr, none}, Status::wrongArgumentKind},
+      {tracker, "submitRawEventEndTime:::", {"E", nullptr, nullptr}, Status::wrongArgumentKind},
+      {tracker,
+       "submitRawEventOnlyIfTimed:::",
+       {"E", Dictionary{{"a", 1}}, false},
+       Status::wrongArgumentKind},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.selector);
+    log->clear();
+    EXPECT_EQ(runtime::send(each.receiver, each.selector, each.arguments).status, each.status);
+    EXPECT_EQ(log->lines(each.selector).size(), each.status == Status::wrongArgumentKind ? 0 : 1);
+  }
+  EXPECT_THAT(events(), testing::IsEmpty());
 }
 
 TEST_F(Runtime, PassesObjectsResultsAndBlocks) {

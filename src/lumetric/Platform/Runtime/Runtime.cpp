@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/Log.h"
 #include "lumetric/Platform/Base/Shielded.h"
 #include "lumetric/Platform/Runtime/Internal/Registry.h"
 
@@ -30,12 +31,22 @@ const Method* findMethod(std::string_view className, std::string_view selector) 
 }
 
 Result invoke(const Method& method, std::string_view selector, const Array& arguments) {
+  Result result{Status::failed, {}};
   try {
-    return method.invoke(arguments);
+    result = method.invoke(arguments);
+  } catch (const Refusal& refusal) {
+    result.status = refusal.status;
   } catch (...) {
     logCurrentException(selector);
-    return {Status::failed, {}};
   }
+
+  // These depend on the host's data, so they can turn up long after its calls were seen to work.
+  if (result.status == Status::nullArgument) {
+    platformLog.error("A required argument of %s is null", Public{selector});
+  } else if (result.status == Status::refusedArgument) {
+    platformLog.error("Refused an argument of %s", Public{selector});
+  }
+  return result;
 }
 
 }  // namespace

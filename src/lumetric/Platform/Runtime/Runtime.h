@@ -18,13 +18,15 @@
 ///     runtime::send(reporter, "seriesTypeForContentID:", {"1234"});
 namespace lumetric::runtime {
 
+/// What became of a call. The last three are also logged, with the selector.
 enum class Status {
   ok,
   unknownSelector,  ///< Or an unknown class.
   wrongArgumentCount,
   wrongArgumentKind,
-  nullArgument,  ///< A required object was null. Nothing ran, but a given completion is called.
-  failed,        ///< The method threw.
+  nullArgument,     ///< A required one was null. Nothing ran, but a given completion is called.
+  failed,           ///< The method threw.
+  refusedArgument,  ///< A text that is no address, or an asset without an identifier.
 };
 
 struct Result {

@@ -18,6 +18,11 @@ struct Method {
   Thunk invoke;
 };
 
+/// Thrown by a method that cannot use one of its arguments. The caller gets `status`.
+struct Refusal {
+  Status status;
+};
+
 /// A class or a protocol.
 struct ClassEntry {
   bool (*isInstance)(const Value& value) = nullptr;
