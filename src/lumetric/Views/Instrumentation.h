@@ -1,6 +1,8 @@
 #pragma once
 
 // All that a host needs to instrument its views.
+#include "lumetric/Platform/Base/MainQueue.h"
+#include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/UI/ViewOperations.h"
 #include "lumetric/Platform/UI/ViewTree.h"
 #include "lumetric/Views/AnalyticsVisibility.h"
