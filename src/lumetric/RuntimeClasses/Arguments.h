@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "lumetric/EventReporter/DataProviders.h"
-#include "lumetric/Platform/Runtime/Registry.h"
+#include "lumetric/Platform/Runtime/Internal/Registry.h"
 
 // What a selector demands of an argument beyond its type. Each of these refuses the call if the
 // demand is not met, so that the caller is not told `ok` of something that was left undone.
