@@ -8,6 +8,9 @@
 #include "lumetric/Core/LMTracker.h"
 #include "lumetric/Platform/Base/Completion.h"
 
+// Files outside Internal/ instantiate these, and would otherwise export them.
+#pragma GCC visibility push(hidden)
+
 namespace lumetric {
 
 /// One event being put together by an emit operation, inside its transaction.
@@ -90,3 +93,5 @@ auto withPseudonymsLater(const LMTracker& tracker, const std::vector<std::string
 }
 
 }  // namespace lumetric
+
+#pragma GCC visibility pop

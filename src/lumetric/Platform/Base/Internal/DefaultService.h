@@ -3,6 +3,9 @@
 #include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Services.h"
 
+// Files outside Internal/ instantiate these, and would otherwise export them.
+#pragma GCC visibility push(hidden)
+
 namespace lumetric::services {
 
 /// The body of a service's `slot()`, for its source file.
@@ -13,3 +16,5 @@ Slot<Service>& slotWithDefault() {
 }
 
 }  // namespace lumetric::services
+
+#pragma GCC visibility pop
