@@ -67,11 +67,11 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  void setObject(std::shared_ptr<Object> object);
+  using Reference = std::shared_ptr<Object>;
 
-  std::
-      variant<std::monostate, Number, std::string, Date, Array, Dictionary, std::shared_ptr<Object>>
-          storage_;
+  void setObject(Reference object);
+
+  std::variant<std::monostate, Number, std::string, Date, Array, Dictionary, Reference> storage_;
 };
 
 }  // namespace lumetric
