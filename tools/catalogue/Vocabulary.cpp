@@ -56,6 +56,7 @@ class Collector {
     } else if constexpr (std::is_integral_v<T>) {
       return sizeof(T) == 4 ? "int32" : "int64";
     } else if constexpr (std::is_enum_v<T>) {
+      static_assert(coding::countsFromZero<T>(), "Leave the cases of an enum unnumbered");
       result.enums.emplace(coding::typeName<T>, enumeration<T>());
       return coding::typeName<T>;
     } else {

@@ -9,6 +9,7 @@
 
 #include "lumetric/Platform/Base/TypeList.h"
 #include "lumetric/Platform/Coding/Cases.h"
+#include "lumetric/Platform/Coding/Codable.h"
 #include "lumetric/Platform/Coding/CustomCoding.h"
 #include "lumetric/Platform/Coding/Decoder.h"
 #include "lumetric/Platform/Coding/Fields.h"
@@ -52,10 +53,11 @@ T decode(const Decoder& decoder) {
     return decoder.singlePrecision();
   } else if constexpr (std::is_same_v<T, double>) {
     return decoder.doublePrecision();
-  } else if constexpr (std::is_signed_v<T>) {
+  } else if constexpr (Integer<T>) {
     using Limits = std::numeric_limits<T>;
     return static_cast<T>(decoder.integer(Limits::min(), Limits::max()));
   } else if constexpr (ValueEnum<T>) {
+    requireUnnumberedCases<T>();
     return static_cast<T>(decoder.caseIndex(caseNames<T>));
   } else if constexpr (std::is_same_v<T, Value>) {
     return decoder.value();
@@ -65,11 +67,12 @@ T decode(const Decoder& decoder) {
       elements.push_back(decode<typename T::value_type>(decoder.element(index)));
     }
     return elements;
-  } else {
-    static_assert(Aggregate<T>, "This type has no JSON form");
+  } else if constexpr (Aggregate<T>) {
     T object{};
     forEachField(object, detail::FieldDecoder{decoder});
     return object;
+  } else {
+    refuse<T>();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "lumetric/Platform/Base/TypeList.h"
 #include "lumetric/Platform/Coding/Cases.h"
+#include "lumetric/Platform/Coding/Codable.h"
 #include "lumetric/Platform/Coding/CodingError.h"
 #include "lumetric/Platform/Coding/CustomCoding.h"
 #include "lumetric/Platform/Coding/Fields.h"
@@ -50,11 +51,12 @@ void encode(JSONWriter& writer, const T& value) {
     writer.string(value);
   } else if constexpr (std::is_same_v<T, bool>) {
     writer.boolean(value);
-  } else if constexpr (std::is_floating_point_v<T>) {
+  } else if constexpr (OneOf<T, float, double>) {
     writer.real(value);
-  } else if constexpr (std::is_signed_v<T>) {
+  } else if constexpr (Integer<T>) {
     writer.integer(value);
   } else if constexpr (ValueEnum<T>) {
+    requireUnnumberedCases<T>();
     writer.declaredName(rawValue(value));
   } else if constexpr (std::is_same_v<T, Value>) {
     writer.value(value);
@@ -64,11 +66,12 @@ void encode(JSONWriter& writer, const T& value) {
       encode(writer, element);
     }
     writer.endArray();
-  } else {
-    static_assert(Aggregate<T>, "This type has no JSON form");
+  } else if constexpr (Aggregate<T>) {
     writer.beginObject();
     forEachField(value, detail::FieldEncoder{writer});
     writer.endObject();
+  } else {
+    refuse<T>();
   }
 }
 

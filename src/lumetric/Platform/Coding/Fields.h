@@ -13,9 +13,15 @@
 // fields themselves by a structured binding, and their names from their addresses.
 namespace lumetric::coding {
 
-/// A struct with public fields and neither constructors nor base classes.
+/// `std::array` and its like: a structured binding gives their elements, which have no names.
 template <class T>
-concept Aggregate = std::is_class_v<T> && std::is_aggregate_v<T>;
+concept TupleLike = requires {
+  std::tuple_size<T>::value;
+};
+
+/// A struct with public fields and no constructors.
+template <class T>
+concept Aggregate = std::is_class_v<T> && std::is_aggregate_v<T> && !TupleLike<T>;
 
 namespace detail {
 
@@ -24,22 +30,58 @@ struct AnyField {
   operator T() const;
 };
 
+template <class Derived>
+struct AnyBaseOf {
+  template <class T, std::enable_if_t<std::is_base_of_v<T, Derived>, int> = 0>
+  operator T() const;
+};
+
 template <class T, class... Fields>
 concept InitializableFrom = requires {
   T{Fields{}...};
 };
 
-inline constexpr std::size_t mostFields = 32;
+/// A base class takes the first initialiser. So does a field that can be made from anything at all.
+template <class T>
+concept HasBase = InitializableFrom<T, AnyBaseOf<T>> && !InitializableFrom<T, AnyBaseOf<AnyField>>;
+
+/// The elements of a C array take an initialiser each, as if they were fields. A pair of braces in
+/// the place of the first takes them all, and leaves too few places for those `After`.
+template <class T, class... Before, class... After>
+constexpr bool hasArray(TypeList<Before...> /*before*/, TypeList<AnyField, After...> /*rest*/) {
+  if constexpr (sizeof...(After) == 0) {
+    return false;
+  } else if constexpr (requires { T{Before{}..., {}, After{}...}; }) {
+    return hasArray<T>(TypeList<Before..., AnyField>(), TypeList<After...>());
+  } else {
+    return requires {
+      T{Before{}..., {}};
+    };
+  }
+}
+
+inline constexpr std::size_t mostFields = 32;  // As many as the bindings below take.
 
 // A field without a default value rules out the counts that stop short of it, so the right count
 // is the first that works and whose successor does not.
 template <class T, class... Fields>
 constexpr std::size_t countFields() {
-  static_assert(sizeof...(Fields) <= mostFields, "Extend the bindings below for a struct so large");
-  if constexpr (InitializableFrom<T, Fields...> && !InitializableFrom<T, Fields..., AnyField>) {
-    return sizeof...(Fields);
-  } else {
+  constexpr std::size_t count = sizeof...(Fields);
+  if constexpr (count > mostFields) {
+    static_assert(count <= mostFields, "A struct has at most 32 fields, none of them a C array");
+    return 0;
+  } else if constexpr (!InitializableFrom<T, Fields...> ||
+                       InitializableFrom<T, Fields..., AnyField>) {
     return countFields<T, Fields..., AnyField>();
+  } else if constexpr (count == 0) {
+    static_assert(std::is_empty_v<T>, "The first field of this struct has no JSON form");
+    return 0;
+  } else {
+    static_assert(!HasBase<T>,
+                  "A struct with a base class has no JSON form: make the base a field");
+    static_assert(!hasArray<T>(TypeList<>(), TypeList<Fields...>()),
+                  "A field that is a C array has no JSON form: use a std::vector");
+    return count;
   }
 }
 
@@ -136,9 +178,8 @@ inline constexpr auto addresses = applyToFields(unbuilt<T>.object, TakeAddresses
 #endif
 
 template <class T, std::size_t... Index>
-constexpr std::array<std::string_view, sizeof...(Index)> nameFields(
-    std::index_sequence<Index...> /*indices*/) {
-  return {nameIn<signatureForValue<addresses<T>[Index]>>...};
+constexpr auto nameFields(std::index_sequence<Index...> /*indices*/) {
+  return namesOf<addresses<T>[Index]...>();
 }
 
 struct TakeTypes {

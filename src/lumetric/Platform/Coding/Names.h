@@ -28,8 +28,22 @@ constexpr bool isCapital(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-constexpr bool isWordCharacter(char c) {
+constexpr bool isPlain(char c) {
   return isDigit(c) || isCapital(c) || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+constexpr bool isPlain(std::string_view word) {
+  for (const char c : word) {
+    if (!isPlain(c)) {
+      return false;
+    }
+  }
+  return !word.empty();
+}
+
+/// Compilers take more than the plain characters in an identifier, and may print them as escapes.
+constexpr bool isWordCharacter(char c) {
+  return isPlain(c) || c == '$' || c == '\\' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 /// Without the trailing underscore that sets a name apart from a keyword.
@@ -49,6 +63,7 @@ constexpr std::string_view lastWord(std::string_view signature) {
 template <const char* (*Signature)()>
 inline constexpr auto lastWordCopy = [] {
   constexpr std::string_view word = lastWord(Signature());
+  static_assert(isPlain(word), "A name on the wire has only ASCII letters, digits and underscores");
   std::array<char, word.size()> copy{};
   word.copy(copy.data(), copy.size());
   return copy;
@@ -58,11 +73,38 @@ template <const char* (*Signature)()>
 inline constexpr std::string_view nameIn{lastWordCopy<Signature>.data(),
                                          lastWordCopy<Signature>.size()};
 
+constexpr bool areDistinct(const auto& names) {
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+      if (names[earlier] == names[index]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// The names of an enum's cases, or of the fields at these addresses.
+template <auto... Values>
+constexpr auto namesOf() {
+  constexpr std::array<std::string_view, sizeof...(Values)> names{
+      nameIn<signatureForValue<Values>>...};
+  static_assert(areDistinct(names), "Without a trailing underscore, two have the same name");
+  return names;
+}
+
+template <class Type>
+constexpr std::string_view nameOfType() {
+  static_assert(!std::string_view(signatureForType<Type>()).ends_with(">]"),
+                "An instance of a template has no name of its own on the wire");
+  return nameIn<signatureForType<Type>>;
+}
+
 }  // namespace detail
 
 /// The name of a class or an enum, without its namespace.
 template <class Type>
-inline constexpr std::string_view typeName = detail::nameIn<detail::signatureForType<Type>>;
+inline constexpr std::string_view typeName = detail::nameOfType<Type>();
 
 /// Whether `name` is `type` with its first letter in lower case.
 constexpr bool isNamedAfter(std::string_view name, std::string_view type) {

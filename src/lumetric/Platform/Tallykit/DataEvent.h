@@ -6,15 +6,19 @@
 #include <string_view>
 #include <utility>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
 #include "lumetric/Platform/Coding/Encode.h"
 
 namespace lumetric::tallykit {
 
-/// A data record: a plain struct whose name ends in "Data". Its fields are strings, numbers,
-/// Booleans, value enums, vectors of these or of records, and optionals of any of them.
 template <class T>
-concept DataEventType = coding::Aggregate<T> && coding::typeName<T>
-.ends_with("Data");
+inline constexpr bool hasNameOfRecord = coding::typeName<T>.ends_with("Data");
+
+/// A data record: a plain struct whose name ends in "Data". Its fields, 32 at most, are strings,
+/// signed integers, floats, doubles, Booleans, value enums, plain structs, vectors of these, and
+/// optionals of any of them.
+template <class T>
+concept DataEventType = coding::Aggregate<T> && hasNameOfRecord<T>;
 
 enum class DataEventTrait {
   onlyOnce,  ///< The record leaves with the first event that takes it, even if that fails.
