@@ -2,6 +2,10 @@
 
 // The whole public interface. Every header also stands alone, and compiles faster that way.
 
+#if __cplusplus < 202002L
+#error "Lumetric needs C++20: compile with -std=c++20"
+#endif
+
 #include "lumetric/Bridge/AudioBridges.h"
 #include "lumetric/Bridge/Conversion.h"
 #include "lumetric/Bridge/EngagementBridges.h"

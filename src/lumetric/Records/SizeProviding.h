@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
 #include "lumetric/Platform/UI/Size.h"
 
 namespace lumetric {

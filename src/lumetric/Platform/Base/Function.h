@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
+
 namespace lumetric {
 
 /// Like `std::function`, but only movable, so it can hold a promise or a `Completion`.

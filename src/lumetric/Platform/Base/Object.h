@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
+
 namespace lumetric {
 
 /// The root of everything that can travel through the object runtime by reference. Interfaces

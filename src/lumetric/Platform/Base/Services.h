@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
+
 /// The one place where a host, or a test, replaces what the library needs from outside.
 ///
 /// A service is a small interface with a working default. Replace it before starting the library:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lumetric/Platform/Base/Immortal.h"
+#include "lumetric/Platform/Base/RequireRTTI.h"
 
 namespace lumetric::ui {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
+
 namespace lumetric::leafcore {
 
 /// An item of the host's library. The host's own classes derive from this, or from a kind below.

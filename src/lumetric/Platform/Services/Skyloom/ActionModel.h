@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
 #include "lumetric/Platform/Services/Skyloom/ActionMetrics.h"
 
 namespace lumetric::skyloom {

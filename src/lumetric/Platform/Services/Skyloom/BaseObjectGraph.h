@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "lumetric/Platform/Base/RequireRTTI.h"
+
 namespace lumetric::skyloom {
 
 /// The objects that a store page depends on: one of each type.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lumetric/Platform/Base/Date.h"
+#include "lumetric/Platform/Base/RequireRTTI.h"
 #include "lumetric/Platform/Base/URL.h"
 
 namespace lumetric::tallykit {
