@@ -10,6 +10,11 @@ build_packages=(
   duktape-dev libgtest-dev libgmock-dev
 )
 
+fail() {
+  echo "error: $1" >&2
+  exit 1
+}
+
 # Installs those of the named Debian packages that are missing. Elsewhere it only names them.
 require_packages() {
   if ! command -v apt-get >/dev/null; then
