@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "Reading.h"
@@ -27,11 +28,13 @@ void encode(benchmark::State& state, std::string (*encoder)(const ReadEvent::Mod
   state.counters["bytes"] = static_cast<double>(encoder(model).size());
 }
 
-/// The median time inside the call, over a burst. It includes one reading of the clock.
-void call(benchmark::State& state, RunningHost* host) {
-  std::vector<Seconds> times(1000);
+/// The median time inside the call. It includes one reading of the clock, and after a pause the
+/// waking of the access queue.
+void call(benchmark::State& state, RunningHost* host, std::size_t calls, Seconds pause) {
+  std::vector<Seconds> times(calls);
   for ([[maybe_unused]] const auto round : state) {
     for (Seconds& time : times) {
+      std::this_thread::sleep_for(pause);
       const auto start = Steady::now();
       reading.emit(host->tracker());
       time = Steady::now() - start;
@@ -95,21 +98,20 @@ void run() {
   RunningHost host;
   RegisterBenchmark("reference", encode, encodeThroughATree)->MinTime(0.2)->Repetitions(7);
   RegisterBenchmark("encode", encode, encodeJSON<ReadEvent::Model>)->MinTime(0.2)->Repetitions(7);
-  RegisterBenchmark("call", call, &host)->UseManualTime()->Iterations(1)->Repetitions(21);
-  RegisterBenchmark("deliver20k", deliver, &host, 1, 20'000)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(7);
-  RegisterBenchmark("deliver200k", deliver, &host, 20, 10'000)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(3);
+  const auto repeat = [](benchmark::internal::Benchmark* timedByItself, int times) {
+    timedByItself->UseManualTime()->Iterations(1)->Repetitions(times);
+  };
+  repeat(RegisterBenchmark("call", call, &host, 1000, Seconds::zero()), 21);
+  repeat(RegisterBenchmark("pacedCall", call, &host, 100, std::chrono::milliseconds(3)), 7);
+  repeat(RegisterBenchmark("deliver20k", deliver, &host, 1, 20'000), 7);
+  repeat(RegisterBenchmark("deliver200k", deliver, &host, 20, 10'000), 3);
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n");
   reporter.printRatio("caller_ratio", "call", "reference");
+  reporter.printRatio("paced_caller_ratio", "pacedCall", "reference");
   reporter.printRatio("encode_ratio", "encode", "reference");
   reporter.printRatio("delivered_ratio", "deliver20k", "reference");
   reporter.printRatio("growth_ratio", "deliver200k", "deliver20k");
