@@ -135,9 +135,9 @@ TEST_F(Tallykit, AnEventAboveFourMebibytesFailsAloneAndIsNotBuiltToItsEnd) {
   tracker->submit<VisitEvent>();
   tracker->submitRawEvent(std::string(4 * mebibyte, 'x'), {});
 
-  // Built to its end, this one would take 100 GiB.
-  PropertySpecifications keys;
-  for (int key = 0; key < 100'000; ++key) {
+  // Built to its end, this one would fail for want of its last record.
+  PropertySpecifications keys = {{"last", {{"type", "NoData"}, {"required", true}}}};
+  for (int key = 0; key < 50; ++key) {
     keys[std::to_string(key)] = {{"type", "BigData"}};
   }
   tracker->pushRawDataEvent("BigData", {{"text", std::string(mebibyte, 'x')}});
@@ -146,6 +146,7 @@ TEST_F(Tallykit, AnEventAboveFourMebibytesFailsAloneAndIsNotBuiltToItsEnd) {
 
   EXPECT_THAT(processor->calls(), ElementsAre("start S1", "VisitEvent", "StayEvent"));
   EXPECT_THAT(log->lines("error Tallykit: Could not make"), SizeIs(3));
+  EXPECT_THAT(log->lines("was pushed"), IsEmpty());
 }
 
 TEST_F(Tallykit, NoTextOfAScriptReachesTheLog) {

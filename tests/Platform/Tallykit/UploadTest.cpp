@@ -185,11 +185,11 @@ TEST_F(Upload, APassThatDeliveredSomethingStartsThePausesAgain) {
   server.answerWith([count = 0](const auto&) mutable { return Answer{++count % 2 ? 200 : 429}; });
   host.submit(500);
   host.flush();
-  for (int pass = 1; pass < 10; ++pass) {
+  for (std::size_t pauses = 1; pauses < 10; ++pauses) {
+    ASSERT_TRUE(log->waitFor("the next try is in 1 s", pauses));
     clock->advance(1s);
-    host.flush();
   }
-  EXPECT_EQ(received(), numbers(0, 500));
+  EXPECT_TRUE(server.waitForEvents(500, patience));
 }
 
 TEST_F(Upload, RetryAfterIsHonoured) {
