@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "lumetric/Platform/Base/Date.h"
 #include "lumetric/Platform/Base/Object.h"
@@ -36,9 +37,9 @@ class TrackerSessionOperationDelegate : public virtual Object {
   /// Both pseudonyms as of now, for an event that is made later. As it stands it asks for them at
   /// once; the controller keeps its seeds instead, and so spares the caller the deriving.
   [[nodiscard]] virtual PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const {
-    const ContentPseudonyms answer{contentPrivateID(contentID).value_or(""),
-                                   contentUserID(contentID).value_or("")};
-    return [answer] { return answer; };
+    ContentPseudonyms answer{contentPrivateID(contentID).value_or(""),
+                             contentUserID(contentID).value_or("")};
+    return [answer = std::move(answer)] { return answer; };
   }
 
   /// Runs `block`, on another thread, once the private data is available.
