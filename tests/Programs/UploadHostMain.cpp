@@ -11,10 +11,12 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Support/UploadHost.h"
 #include "lumetric/Platform/Base/Clock.h"
+#include "lumetric/Platform/Base/Immortal.h"
 #include "lumetric/Platform/Base/Random.h"
 
 namespace {
@@ -36,6 +38,19 @@ void beKilledIn(long microseconds) {
   timer_create(CLOCK_MONOTONIC, &event, &timer);
   const itimerspec when{{}, {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
   timer_settime(timer, 0, &when, nullptr);
+}
+
+struct NoteData {
+  std::string text;
+};
+
+/// As a controller does whose secure store takes a moment.
+void pushContextSoon(const tallykit::SessionManager& sessions) {
+  static const Immortal<SerialQueue> queue("store");
+  queue->async([sessions] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sessions.push({tallykit::SessionPush({"noteData", NoteData{"late"}})});
+  });
 }
 
 /// The child only keeps what it has inherited, for a minute. Its number is printed.
@@ -70,6 +85,7 @@ int main(int count, char** arguments) {
       {"from", [&](long number) { host.next = number; }},
       {"start", [&](long) { host.startSession("child"); }},
       {"context", [&](long) { host.setContext("context"); }},
+      {"late-context", [&](long) { pushContextSoon(host.sessions); }},
       {"submit", [&](long events) { host.submit(static_cast<int>(events)); }},
       {"sessions",
        [&](long sessions) {

@@ -71,6 +71,14 @@ TEST_F(UploadDamage, AQueueWithoutChecksumsIsDeliveredAsFarAsItIsJSON) {
   EXPECT_EQ(batch(0)["sessionData"]["noteData"]["text"], "context");
 }
 
+TEST_F(UploadDamage, EventsThatNoSessionLeadsToAreDroppedAndCounted) {
+  leaveEvents();
+  tallykit::Database(file).runScript("UPDATE events SET session = 7 WHERE id <= 2");
+  runAgain();
+  EXPECT_THAT(received(), ElementsAre(2, 3, 4, 100));
+  EXPECT_THAT(log->lines("mending it cost 2 events"), SizeIs(1));
+}
+
 /// The parameter is a byte of the file's header: its write version, or its count of free pages.
 struct DamagedHeader : UploadDamage, testing::WithParamInterface<std::size_t> {};
 

@@ -86,6 +86,12 @@ TEST_F(UploadProcess, TerminatingSavesTheEventsAndTheirContext) {
   EXPECT_EQ(batch(1)["sessionData"]["noteData"]["text"], "context");
 }
 
+TEST_F(UploadProcess, ExitWaitsAMomentForAFirstContext) {
+  EXPECT_EQ(launch({"start", "submit=1", "late-context"}).finish(), 0);
+  runAgain();
+  EXPECT_EQ(batch(0)["sessionData"]["noteData"]["text"], "late");
+}
+
 TEST_F(UploadProcess, TwoOnOneQueueSendEachEventOnce) {
   ChildProcess one = launch({"allow", "sessions=50", "flush"});
   ChildProcess other = launch({"allow", "from=1000", "sessions=50", "flush"});

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Support/ChildProcess.h"
 #include "Support/UploadFixture.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Database.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using collector::Answer;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -185,6 +187,20 @@ TEST_F(UploadQueue, AFullDiskDrainsWithoutRepeatsAndSoMakesRoom) {
   EXPECT_EQ(batch(10)["sessionData"]["noteData"]["text"], "context");
   EXPECT_EQ(tallykit::Database(file).integer("SELECT count(*) FROM events"), 0);
   EXPECT_THAT(log->lines("Dropped"), IsEmpty());
+}
+
+TEST_F(UploadQueue, ShortRunsOnADiskWithNoRoomAtAllGoOnWhereTheLastStopped) {
+  ASSERT_EQ(ChildProcess({UPLOAD_HOST, server.url(), "submit=150"}).finish(), 0);
+  fs::remove(directory / "queue.sqlite-shm");
+
+  const FullDisk full(0);
+  for (std::size_t run = 1; run <= 3; ++run) {
+    server.answerNext({{200}, Answer::hang()});
+    const std::size_t requests = server.requests().size();
+    ChildProcess child({UPLOAD_HOST, server.url(), "allow", "begin-flush", "await-input"});
+    ASSERT_TRUE(server.waitForRequests(requests + (run < 3 ? 2 : 1), patience));
+  }
+  EXPECT_EQ(received(), numbers(0, 150));
 }
 
 TEST_F(UploadQueue, SessionsThatEndOnAFullDiskKeepNoDescriptors) {

@@ -21,6 +21,11 @@ void UploadBatchEventProcessor::process(const ProcessEvent& event) {
   std::shared_ptr<Segment>& segment = segments_[event.sessionID];
   if (!segment) {
     segment = makeSegment(event.sessionID);
+    if (event.sessionID.empty()) {
+      segment->context.set("{}");
+    } else {
+      queue_.awaitContext();
+    }
   }
   queue_.add(segment, batchEntry(event));
 }
@@ -49,11 +54,7 @@ void UploadBatchEventProcessor::didEndSession(const Session& session, Date /*end
 std::shared_ptr<Segment> UploadBatchEventProcessor::makeSegment(
     const std::string& sessionID) const {
   const auto key = static_cast<SegmentKey>(randomBetween(0, 0x1p62));
-  auto segment = std::make_shared<Segment>(key, client_.bundleID(), sessionID);
-  if (sessionID.empty()) {
-    segment->context.set("{}");
-  }
-  return segment;
+  return std::make_shared<Segment>(key, client_.bundleID(), sessionID);
 }
 
 }  // namespace lumetric::tallykit

@@ -38,6 +38,15 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
 }
 
+bool Database::claim() {
+  sqlite3* connection = connection_.get();
+  const char* sql = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA schema_version";
+  sqlite3_busy_timeout(connection, 0);
+  const bool isClaimed = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+  return isClaimed;
+}
+
 void Database::runScript(const char* sql) {
   check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
@@ -83,6 +92,18 @@ void Database::transaction(const std::function<void()>& changes) {
     // This fails harmlessly if the error has rolled the transaction back already.
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
+  }
+}
+
+bool Database::tryTransaction(const std::function<void()>& changes) {
+  try {
+    transaction(changes);
+    return true;
+  } catch (const StorageError& error) {
+    if (error.isDamage) {
+      throw;
+    }
+    return false;
   }
 }
 

@@ -45,6 +45,10 @@ class Database {
 
   explicit Database(const std::filesystem::path& file);
 
+  /// As the first operation, takes the file for this connection alone until that is closed; false
+  /// if another has it open. SQLite then needs no room on disk to read it.
+  bool claim();
+
   /// Runs several statements that take no arguments.
   void runScript(const char* sql);
 
@@ -63,6 +67,9 @@ class Database {
 
   /// Commits all that `changes` does, or nothing.
   void transaction(const std::function<void()>& changes);
+
+  /// The same, but a failure that is no damage gives false.
+  bool tryTransaction(const std::function<void()>& changes);
 
  private:
   template <class T>

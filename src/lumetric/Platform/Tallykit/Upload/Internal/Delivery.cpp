@@ -23,20 +23,24 @@ std::string outcomeOf(const UploadResponse& response) {
 }  // namespace
 
 std::optional<Setback> Delivery::run() {
+  std::optional<Setback> setback;
   try {
-    std::optional<Setback> setback = sendBacklog();
-    if (store_.makeRoom() && !setback) {
-      // What has waited in memory for room goes out in the same flush.
+    setback = takeTurn();
+    if (store_.needsRoom()) {
+      store_.makeRoom();
+      // What has waited in memory for that goes out in the same flush.
       queue_.commit();
-      setback = sendBacklog();
+      setback = setback ? setback : takeTurn();
     }
-    return setback;
   } catch (const StorageError& error) {
-    return Setback{storage, std::string("the upload queue cannot be used: ") + error.what()};
+    setback = setback.value_or(
+        Setback{storage, std::string("the upload queue cannot be used: ") + error.what()});
   }
+  store_.letOthersIn();
+  return setback;
 }
 
-std::optional<Setback> Delivery::sendBacklog() {
+std::optional<Setback> Delivery::takeTurn() {
   const EventStore::Backlog backlog = store_.backlog();
   if (backlog.empty()) {
     return std::nullopt;
@@ -47,63 +51,71 @@ std::optional<Setback> Delivery::sendBacklog() {
   }
   turn_ = &*turn;
 
-  const auto offer = [this](const StoredSegment& segment, const EventStore::Batch& batch) {
-    return send(segment, batch.header, batch.events);
-  };
   try {
-    if (send(backlog) || (probing_.findsAcceptance(store_, backlog, offer) && send(backlog))) {
-      return std::nullopt;
+    if (sendAll(backlog) == Outcome::refusedUnproven) {
+      findAcceptance(backlog);
+      sendAll(backlog);
     }
-    return Setback{collector, "all is refused with HTTP " + std::to_string(lastRefusal_)};
+    return std::nullopt;
   } catch (const Setback& setback) {
     return setback;
   }
 }
 
-bool Delivery::send(const EventStore::Backlog& backlog) {
+void Delivery::findAcceptance(const EventStore::Backlog& backlog) {
+  const auto offer = [this](const StoredSegment& segment, const EventStore::Batch& batch) {
+    return sendEvents(segment, batch.header, batch.events) == Outcome::done;
+  };
+  if (!probing_.findsAcceptance(store_, backlog, offer)) {
+    throw Setback{collector, "all is refused with HTTP " + std::to_string(lastRefusal_)};
+  }
+}
+
+Delivery::Outcome Delivery::sendAll(const EventStore::Backlog& backlog) {
   for (const EventStore::StoredSession& session : backlog) {
     for (const StoredSegment& segment : session) {
-      if (!send(segment)) {
-        return false;
+      if (sendSegment(segment) == Outcome::refusedUnproven) {
+        return Outcome::refusedUnproven;
       }
     }
   }
-  return true;
+  return Outcome::done;
 }
 
-bool Delivery::send(const StoredSegment& segment) {
+Delivery::Outcome Delivery::sendSegment(const StoredSegment& segment) {
   const std::size_t limit = destination_.config.maxEventsPerSessionBatch;
   for (std::int64_t afterID = 0;;) {
     const EventStore::Batch batch = store_.read(segment, afterID, limit);
     if (batch.events.empty()) {
-      return true;
+      return Outcome::done;
     }
-    if (!send(segment, batch.header, batch.events)) {
-      return false;
+    if (sendEvents(segment, batch.header, batch.events) == Outcome::refusedUnproven) {
+      return Outcome::refusedUnproven;
     }
     afterID = batch.events.back().id;
   }
 }
 
-bool Delivery::send(const StoredSegment& segment,
-                    const BatchHeader& header,
-                    std::span<const StoredEvent> events) {
+Delivery::Outcome Delivery::sendEvents(const StoredSegment& segment,
+                                       const BatchHeader& header,
+                                       std::span<const StoredEvent> events) {
   const int status = post(header, events);
   if (isAcceptance(status)) {
     destination_.hasAccepted = true;
+    store_.remove(segment, events);
   } else if (!destination_.hasAccepted) {
     lastRefusal_ = status;
-    return false;
+    return Outcome::refusedUnproven;
   } else if (events.size() > 1) {
-    const std::size_t half = events.size() / 2;
-    return send(segment, header, events.first(half)) && send(segment, header, events.subspan(half));
+    sendEvents(segment, header, events.first(events.size() / 2));
+    sendEvents(segment, header, events.subspan(events.size() / 2));
   } else {
     tallykitLog.error("Dropped an event of %d bytes: the collector refused it with HTTP %d",
                       events.front().entry.size(),
                       status);
+    store_.remove(segment, events);
   }
-  store_.remove(segment, events);
-  return true;
+  return Outcome::done;
 }
 
 int Delivery::post(const BatchHeader& header, std::span<const StoredEvent> events) {

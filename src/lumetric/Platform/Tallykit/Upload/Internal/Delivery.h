@@ -44,15 +44,20 @@ class Delivery {
  private:
   using StoredSegment = EventStore::StoredSegment;
 
-  std::optional<Setback> sendBacklog();
+  enum class Outcome {
+    done,             ///< The events were accepted, or dropped for their own fault.
+    refusedUnproven,  ///< They stay, since the collector has accepted nothing yet.
+  };
 
-  // These throw the `Setback` that they meet. They return false for a refusal that was left as it
-  // is, since the collector has accepted nothing yet.
-  bool send(const EventStore::Backlog& backlog);
-  bool send(const StoredSegment& segment);
-  bool send(const StoredSegment& segment,
-            const BatchHeader& header,
-            std::span<const StoredEvent> events);
+  std::optional<Setback> takeTurn();
+
+  // These throw the `Setback` that they meet.
+  void findAcceptance(const EventStore::Backlog& backlog);
+  Outcome sendAll(const EventStore::Backlog& backlog);
+  Outcome sendSegment(const StoredSegment& segment);
+  Outcome sendEvents(const StoredSegment& segment,
+                     const BatchHeader& header,
+                     std::span<const StoredEvent> events);
 
   /// Returns the status of an acceptance or a refusal, and throws any other outcome.
   int post(const BatchHeader& header, std::span<const StoredEvent> events);

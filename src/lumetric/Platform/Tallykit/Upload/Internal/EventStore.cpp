@@ -10,19 +10,11 @@ namespace {
 
 constexpr std::size_t largestBatchBytes = std::size_t{512} * 1024;
 
-/// So few that they need little room in the journal.
-constexpr int deletesInOneCommit = 50;
-
-/// Whether `change` could be committed. Damage still throws.
-bool commits(Database& database, const std::function<void()>& change) {
-  try {
-    database.transaction(change);
-    return true;
-  } catch (const StorageError& error) {
-    if (error.isDamage) {
-      throw;
-    }
-    return false;
+void uncoverHiddenEvents(Database& database) {
+  std::size_t dropped = 0;
+  if (tables::hidesEvents(database) &&
+      database.tryTransaction([&] { dropped = tables::uncoverEvents(database); })) {
+    tallykitLog.error("The upload queue's index was damaged; mending it cost %d events", dropped);
   }
 }
 
@@ -31,9 +23,12 @@ bool commits(Database& database, const std::function<void()>& change) {
 void EventStore::use(const std::function<void(Database&)>& operation) {
   database_.use([&](Database& database, QueueDatabase::Generation generation) {
     if (std::exchange(generation_, generation) != generation) {
-      undeleted_.clear();
+      removals_ = Removals(files_.deliveredMark());
     }
     operation(database);
+    if (removals_.areOwed()) {
+      needsRoom_ = true;
+    }
   });
 }
 
@@ -104,6 +99,8 @@ std::vector<SegmentKey> EventStore::saveArrivedContexts(Database& database) cons
 EventStore::Backlog EventStore::backlog() {
   Backlog sessions;
   use([&](Database& database) {
+    uncoverHiddenEvents(database);
+    removals_.recall(database);
     sessions.clear();
     std::map<std::string, std::size_t> places;
     for (tables::SegmentSummary& segment : tables::segments(database)) {
@@ -163,7 +160,7 @@ EventStore::Batch EventStore::readSealed(const StoredSegment& segment,
     }
     std::size_t bytes = 0;
     batch.header = tables::readEvents(database, segment, afterID, [&](StoredEvent event) {
-      if (undeleted_.contains(event.id)) {
+      if (removals_.isGone(event.id)) {
         return true;
       }
       bytes += batch.events.emplace_back(std::move(event)).entry.size();
@@ -181,49 +178,20 @@ EventStore::Batch EventStore::readSealed(const StoredSegment& segment,
 
 void EventStore::remove(const StoredSegment& segment, std::span<const StoredEvent> events) {
   use([&](Database& database) {
-    const auto change = [&] {
-      tables::removeEvents(database, segment.key, events.front().id, events.back().id);
-    };
-    // After one failure the rest are left to `makeRoom`, since each try may take seconds.
-    if (segment.generation != generation_ || (undeleted_.empty() && commits(database, change))) {
-      return;
+    if (segment.generation == generation_) {
+      removals_.remove(database, segment.key, events);
     }
-    for (const StoredEvent& event : events) {
-      undeleted_.emplace(event.id, segment.key);
-    }
-    needsRoom_ = true;
   });
 }
 
-bool EventStore::makeRoom() {
-  if (!needsRoom_) {
-    return false;
-  }
+void EventStore::makeRoom() {
+  needsRoom_ = false;
   database_.checkpoint();
-  bool isRemoved = false;
-  use([&](Database& database) {
-    // Even a delete needs room in the journal. Removing the whole file needs none.
-    const auto isDone = [&](std::int64_t id) { return undeleted_.contains(id); };
-    if (!isRemoved && database_.removeIf([&] { return tables::allEvents(database, isDone); })) {
-      isRemoved = true;
-      return;
-    }
-    deleteWhatIsOwed(database);
-    needsRoom_ = !undeleted_.empty();
+  use([&](Database& database) { removals_.catchUp(database); });
+  // If not even a delete can be written, removing the whole file is all that frees any room.
+  database_.removeIf([&](Database& database, QueueDatabase::Generation generation) {
+    return generation == generation_ && removals_.leaveNothing(database);
   });
-  return true;
-}
-
-void EventStore::deleteWhatIsOwed(Database& database) {
-  auto next = undeleted_.begin();
-  const auto deleteSome = [&] {
-    for (int count = 0; count < deletesInOneCommit && next != undeleted_.end(); ++count, ++next) {
-      tables::removeEvents(database, next->second, next->first, next->first);
-    }
-  };
-  while (!undeleted_.empty() && commits(database, deleteSome)) {
-    undeleted_.erase(undeleted_.begin(), next);
-  }
 }
 
 }  // namespace lumetric::tallykit

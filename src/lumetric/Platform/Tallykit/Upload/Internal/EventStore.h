@@ -11,6 +11,7 @@
 
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueDatabase.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueTables.h"
+#include "lumetric/Platform/Tallykit/Upload/Internal/Removals.h"
 #include "lumetric/Platform/Tallykit/Upload/UploadBatchEventConfig.h"
 
 namespace lumetric::tallykit {
@@ -59,8 +60,12 @@ class EventStore {
   /// The events, which are neighbours in a batch, are never read again.
   void remove(const StoredSegment& segment, std::span<const StoredEvent> events);
 
-  /// After a failure to write or delete, frees what room it can. True if there was such a failure.
-  bool makeRoom();
+  /// Whether a write has failed since `makeRoom`, or deletes are owed.
+  [[nodiscard]] bool needsRoom() const { return needsRoom_; }
+  void makeRoom();
+
+  /// To be called after each run of operations.
+  void letOthersIn() { database_.letOthersIn(); }
 
  private:
   /// A segment whose events are on disk without their context. The lock tells other processes.
@@ -75,17 +80,16 @@ class EventStore {
   std::vector<SegmentKey> saveArrivedContexts(Database& database) const;
   [[nodiscard]] bool isHeld(SegmentKey key) const;
   Batch readSealed(const StoredSegment& segment, std::int64_t afterID, std::size_t limit);
-  void deleteWhatIsOwed(Database& database);
 
   const QueueFiles files_;
   QueueDatabase database_;
   std::atomic<std::size_t> capacity_ = UploadBatchEventConfig::default_().maxQueueBytes;
   std::atomic<bool> needsRoom_ = false;
 
-  // Only inside `use`.
+  // Only while the database's lock is held.
   QueueDatabase::Generation generation_ = 0;
   Holds holds_;
-  std::map<std::int64_t, SegmentKey> undeleted_;  // Removed, but the disk would not have it.
+  Removals removals_{files_.deliveredMark()};
 };
 
 }  // namespace lumetric::tallykit

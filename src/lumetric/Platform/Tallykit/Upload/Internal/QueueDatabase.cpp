@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
 namespace lumetric::tallykit {
@@ -26,12 +25,6 @@ void requireWritable(const std::string& database) {
       throw StorageError(files::lastError().message());
     }
   }
-}
-
-/// 0 if there is no such file.
-ino_t inodeOf(const std::filesystem::path& file) {
-  struct stat status {};
-  return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 }  // namespace
@@ -56,16 +49,30 @@ void QueueDatabase::checkpoint() {
   }
 }
 
-bool QueueDatabase::removeIf(const std::function<bool()>& isSpent) {
-  const FileLock lock = lockForSetUp();
-  bool isRemoved = false;
+void QueueDatabase::removeIf(const std::function<bool(Database&, Generation)>& isSpent) {
+  const std::lock_guard lock(mutex_);
+  if (!database_) {
+    return;
+  }
+  const FileLock setUp = lockForSetUp();
   database_->transaction([&] {
-    isRemoved = isInPlace() && isSpent();
+    bool goesOn = isInPlace() && isSpent(*database_, generation_);
     for (const char* suffix : suffixes) {
-      isRemoved = isRemoved && unlink((files_.database().string() + suffix).c_str()) == 0;
+      goesOn = goesOn && unlink((files_.database().string() + suffix).c_str()) == 0;
     }
   });
-  return isRemoved;
+  // The room is free only when the files are closed.
+  if (!isInPlace()) {
+    database_.reset();
+    file_.reset();
+  }
+}
+
+void QueueDatabase::letOthersIn() {
+  const std::lock_guard lock(mutex_);
+  if (isClaimed_) {
+    database_.reset();
+  }
 }
 
 bool QueueDatabase::attempt(const Operation& operation) {
@@ -94,12 +101,21 @@ void QueueDatabase::open() {
     throw StorageError(error.message());
   }
   requireWritable(files_.database());
-  inode_ = inodeOf(files_.database());
-  ++generation_;
+  if (!isInPlace()) {
+    file_.reset(new files::Descriptor(files::open(files_.database(), O_PATH)));
+    ++generation_;
+  }
 
-  Database database(files_.database());
-  database.runScript(schema_);
-  database_.emplace(std::move(database));
+  // The first to open a shared database makes a file for its index. Without room that fails, or on
+  // some file systems ends the process with a bus error.
+  std::optional<Database> database(files_.database());
+  isClaimed_ = !files_.haveRoom();
+  if (isClaimed_ && !database->claim()) {
+    isClaimed_ = false;
+    database.emplace(files_.database());
+  }
+  database->runScript(schema_);
+  database_.emplace(*std::move(database));
 }
 
 void QueueDatabase::setAside() {
@@ -120,7 +136,10 @@ void QueueDatabase::setAside() {
 }
 
 bool QueueDatabase::isInPlace() const {
-  return inodeOf(files_.database()) == inode_;
+  struct stat opened {};
+  struct stat named {};
+  return file_ && fstat(file_->get(), &opened) == 0 &&
+         stat(files_.database().c_str(), &named) == 0 && opened.st_ino == named.st_ino;
 }
 
 FileLock QueueDatabase::lockForSetUp() const {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
+#include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Database.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/QueueFiles.h"
 
@@ -30,9 +30,12 @@ class QueueDatabase {
   /// Does nothing unless the database is open.
   void checkpoint();
 
-  /// Only inside an operation. Removes the files if `isSpent` holds while nobody can write to them;
-  /// the operation then runs once more, on a new file.
-  bool removeIf(const std::function<bool()>& isSpent);
+  /// Removes the files if `isSpent` holds while nobody can write to them.
+  void removeIf(const std::function<bool(Database&, Generation)>& isSpent);
+
+  /// On a full disk the database is opened in a way that keeps other processes out. Whoever has
+  /// finished with it for now calls this.
+  void letOthersIn();
 
  private:
   /// False if it met damage, and has set the file aside.
@@ -47,7 +50,8 @@ class QueueDatabase {
 
   std::mutex mutex_;  // Guards everything below.
   std::optional<Database> database_;
-  ino_t inode_ = 0;
+  bool isClaimed_ = false;
+  std::unique_ptr<files::Descriptor> file_;  // Keeps its inode from being given to another file.
   Generation generation_ = 0;
 };
 

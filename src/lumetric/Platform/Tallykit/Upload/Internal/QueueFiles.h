@@ -27,17 +27,21 @@ class QueueFiles {
 
   [[nodiscard]] std::filesystem::path uploadTurn() const { return directory_ / "upload.lock"; }
 
+  [[nodiscard]] std::filesystem::path deliveredMark() const { return directory_ / "delivered"; }
+
   /// Taken to make the database or to remove it.
-  [[nodiscard]] FileLock setUpLock() const { return lock(-2); }
+  [[nodiscard]] FileLock setUpLock() const { return {directory_ / "queue.lock", 0}; }
 
   /// Taken while a segment waits for its context. Being a lock, it cannot outlast its process.
-  [[nodiscard]] FileLock contextHold(SegmentKey key) const { return lock(key); }
-
- private:
-  [[nodiscard]] FileLock lock(std::int64_t key) const {
-    return {directory_ / "queue.lock", key + 2};
+  [[nodiscard]] FileLock contextHold(SegmentKey key) const {
+    constexpr std::int64_t firstByte = 2;  // Where processes of earlier versions look for it.
+    return {directory_ / "queue.lock", firstByte + key};
   }
 
+  /// Whether the disk takes a small file more. Ask under the set-up lock.
+  [[nodiscard]] bool haveRoom() const;
+
+ private:
   std::filesystem::path directory_;
 };
 

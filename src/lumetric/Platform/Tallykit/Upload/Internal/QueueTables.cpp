@@ -135,13 +135,37 @@ BatchHeader readEvents(Database& database,
   return header;
 }
 
-bool allEvents(Database& database, const std::function<bool(std::int64_t)>& holds) {
-  bool result = true;
-  database.run("SELECT id FROM events", {}, [&](const Row& row) {
-    result = holds(row.integer(0));
-    return result;
+void listEvents(Database& database,
+                std::int64_t afterID,
+                const std::function<bool(std::int64_t, SegmentKey)>& visit) {
+  database.run("SELECT id, session FROM events NOT INDEXED WHERE id > ? ORDER BY id",
+               {afterID},
+               [&](const Row& row) { return visit(row.integer(0), row.integer(1)); });
+}
+
+std::string entryOf(Database& database, std::int64_t id) {
+  std::string entry;
+  database.run("SELECT entry FROM events WHERE id = ?", {id}, [&](const Row& row) {
+    entry = row.text(0);
+    return false;
   });
-  return result;
+  return entry;
+}
+
+bool hidesEvents(Database& database) {
+  return database.integer(
+             "SELECT (SELECT min(id) FROM events NOT INDEXED) IS NOT "
+             "(SELECT min((SELECT min(id) FROM events WHERE session = key)) FROM sessions)") != 0;
+}
+
+std::size_t uncoverEvents(Database& database) {
+  database.run("REINDEX eventsBySession");
+  database.run("DELETE FROM events WHERE (session IN (SELECT key FROM sessions)) IS NOT TRUE");
+  const auto dropped = static_cast<std::size_t>(database.integer("SELECT changes()"));
+  if (hidesEvents(database)) {
+    throw StorageError("its events cannot be found", /*damage=*/true);
+  }
+  return dropped;
 }
 
 }  // namespace lumetric::tallykit::tables

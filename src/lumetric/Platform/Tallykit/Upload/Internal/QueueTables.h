@@ -43,7 +43,20 @@ BatchHeader readEvents(Database& database,
                        std::int64_t afterID,
                        const std::function<bool(StoredEvent)>& visit);
 
-/// Whether `holds` is true of the ID of every event.
-[[nodiscard]] bool allEvents(Database& database, const std::function<bool(std::int64_t)>& holds);
+/// Shows `visit` the ID and segment of each event after `afterID`, in order, until that returns
+/// false.
+void listEvents(Database& database,
+                std::int64_t afterID,
+                const std::function<bool(std::int64_t, SegmentKey)>& visit);
+
+/// Empty if there is no such event.
+[[nodiscard]] std::string entryOf(Database& database, std::int64_t id);
+
+/// Whether the oldest event cannot be reached from any segment. That takes damage which SQLite does
+/// not notice, and which goes on hiding new events too.
+[[nodiscard]] bool hidesEvents(Database& database);
+
+/// Builds the index anew, and drops the events that are still hidden. Returns how many.
+std::size_t uncoverEvents(Database& database);
 
 }  // namespace lumetric::tallykit::tables

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 #include "lumetric/Platform/Coding/Decoder.h"
@@ -10,10 +9,22 @@
 namespace lumetric::tallykit {
 namespace {
 
+/// The four characters that JSON takes for white space.
 constexpr std::string_view digits = " \t\n\r";
 constexpr std::size_t sealLength = 15;
 
-/// Files depend on it, so it must never change.
+bool isObjectWith(const std::string& text, std::initializer_list<std::string_view> keys) {
+  try {
+    const Value tree = coding::parseJSON(text);
+    const Dictionary& members = coding::Decoder(tree).members();
+    return std::ranges::all_of(keys, [&](auto key) { return members.contains(std::string(key)); });
+  } catch (const CodingError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 std::uint64_t checksum(std::string_view text) {
   std::uint64_t sum = text.size();
   const auto mix = [&](const char* bytes, std::size_t count) {
@@ -28,18 +39,6 @@ std::uint64_t checksum(std::string_view text) {
   return sum;
 }
 
-bool isObjectWith(const std::string& text, std::initializer_list<std::string_view> keys) {
-  try {
-    const Value tree = coding::parseJSON(text);
-    const Dictionary& members = coding::Decoder(tree).members();
-    return std::ranges::all_of(keys, [&](auto key) { return members.contains(std::string(key)); });
-  } catch (const CodingError&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 std::string sealOf(std::string_view json) {
   std::string seal(sealLength, ' ');
   std::uint64_t sum = checksum(json);
@@ -51,7 +50,8 @@ std::string sealOf(std::string_view json) {
 }
 
 bool unseal(std::string& text, std::initializer_list<std::string_view> keys) {
-  if (text.ends_with('}')) {
+  const bool hasNoSeal = text.ends_with('}');
+  if (hasNoSeal) {
     return text.starts_with('{') && isObjectWith(text, keys);
   }
   const std::size_t length = text.size() - std::min(text.size(), sealLength);

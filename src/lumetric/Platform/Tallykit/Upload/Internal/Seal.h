@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 // SQLite does not notice a changed bit inside a text, so a checksum follows each JSON object that
 // is stored. It is written in white space, which leaves the text the same JSON.
 namespace lumetric::tallykit {
+
+/// Files depend on it, so it must never change.
+[[nodiscard]] std::uint64_t checksum(std::string_view text);
 
 [[nodiscard]] std::string sealOf(std::string_view json);
 

@@ -16,6 +16,9 @@ namespace {
 constexpr std::chrono::milliseconds gatheringTime(25);
 constexpr std::chrono::milliseconds gatheringTimeWhileFailing(1000);
 
+/// How long the end of a process waits for a short session's first context, and so for its user.
+constexpr std::chrono::milliseconds contextPatience(300);
+
 constexpr std::size_t fullGroupBytes = std::size_t{256} * 1024;
 constexpr std::size_t mostWaitingBytes = std::size_t{1024} * 1024;
 
@@ -97,10 +100,17 @@ void UploadQueue::add(std::shared_ptr<const Segment> segment, std::string entry)
   }
 }
 
+void UploadQueue::awaitContext() {
+  const std::lock_guard lock(mutex_);
+  ++awaitedContexts_;
+}
+
 void UploadQueue::contextDidArrive() {
   const std::lock_guard lock(mutex_);
+  --awaitedContexts_;
   hasNewContext_ = true;
   scheduleWrite();
+  progressed_.notify_all();
 }
 
 void UploadQueue::commit() {
@@ -110,9 +120,21 @@ void UploadQueue::commit() {
 
 bool UploadQueue::save(Deadline deadline) {
   std::unique_lock lock(mutex_);
+  const auto now = std::chrono::steady_clock::now();
+  progressed_.wait_until(lock, std::min(now + contextPatience, now + (deadline - now) / 2), [this] {
+    return awaitedContexts_ == 0;
+  });
+
   wantsCheckpoint_ = true;
-  return progressed_.wait_until(
+  const bool isInTime = progressed_.wait_until(
       lock, deadline, [this, ticket = askForCommit()] { return commitsDone_ >= ticket; });
+  const std::size_t unwritten = isFailing_ ? waiting_.size() : 0;
+  lock.unlock();
+
+  if (unwritten > 0) {
+    tallykitLog.error("%d events could not be written, and end with this process", unwritten);
+  }
+  return isInTime;
 }
 
 std::uint64_t UploadQueue::askForCommit() {
@@ -159,6 +181,7 @@ void UploadQueue::writeGroup() {
   if (wantsCheckpoint) {
     store_.checkpoint();
   }
+  store_.letOthersIn();
 
   lock.lock();
   isFailing_ = !isWritten;

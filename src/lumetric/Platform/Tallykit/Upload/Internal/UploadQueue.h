@@ -40,7 +40,8 @@ class UploadQueue {
 
   void add(std::shared_ptr<const Segment> segment, std::string entry);
 
-  /// Says that a segment which began without its context has got it.
+  /// These say that a segment has begun without its context, and that it has got it.
+  void awaitContext();
   void contextDidArrive();
 
   /// Returns when the changes so far are on disk or have failed to get there.
@@ -77,6 +78,7 @@ class UploadQueue {
   Events waiting_;
   std::size_t waitingBytes_ = 0;
   std::size_t droppedEvents_ = 0;
+  std::size_t awaitedContexts_ = 0;
   std::uint64_t commitsAsked_ = 0;
   std::uint64_t commitsDone_ = 0;
   bool hasNewContext_ = false;
