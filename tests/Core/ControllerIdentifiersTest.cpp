@@ -116,14 +116,12 @@ TEST_F(ControllerIdentifiers, AChangeDuringASessionWaitsForTheNext) {
   controller->privateDataChanged(identity("old"));
   store->changeElsewhere(identity("new"));
   ASSERT_TRUE(log->waitFor("resetSession"));
+  EXPECT_EQ(controller->contentUserID("b1"), obfuscateID("b1", "old-user"));
   endSession();
   EXPECT_EQ(host->userID(), "old");
-  EXPECT_EQ(controller->contentUserID("b1"), obfuscateID("b1", "old-user"));
 
-  // From its very beginning until the store has answered, the next has no pseudonyms.
-  host->onCall = [this](std::string_view call) {
-    EXPECT_TRUE(call != "willStart" || !controller->contentUserID("b1"));
-  };
+  // From its end until the store has answered the next, there are no pseudonyms.
+  EXPECT_FALSE(controller->contentUserID("b1"));
   store->answers.suspend();
   session = controller->newSessionAssertion();
   EXPECT_FALSE(controller->contentUserID("b1"));
@@ -172,17 +170,61 @@ TEST_F(ControllerIdentifiers, ASessionThatWasLetGoBeforeAResetStaysTheOldUsers) 
   EXPECT_EQ(events[2].sessionID, "");
 }
 
-TEST_F(ControllerIdentifiers, SoDoesOneWhoseDelegateResetsAsItEnds) {
-  host->onCall = [this](std::string_view call) {
-    if (call == "willEnd") {
-      controller->resetPrivateData();
-      controller->refreshSessionDataIfActive();
+/// The parameter says whether the host goes on inside the callback, or on another thread.
+struct ResetAsASessionEnds : ControllerIdentifiers, testing::WithParamInterface<bool> {};
+
+TEST_P(ResetAsASessionEnds, GivesEachUserOnlyItsOwn) {
+  const auto startAfresh = [this] {
+    controller->resetPrivateData();
+    controller->setReferral(URL::parse("https://books.example/"), "mail");
+    session = controller->newSessionAssertion();
+    reportAnIssue();
+  };
+  std::future<void> elsewhere;
+  host->onCall = [&, isFirst = true](std::string_view call) mutable {
+    if (call == "willEnd" && std::exchange(isFirst, false)) {
       reportAnIssue();
+      if (GetParam()) {
+        startAfresh();
+      } else {
+        elsewhere = std::async(std::launch::async, startAfresh);
+        elsewhere.wait_for(std::chrono::milliseconds(50));
+      }
     }
   };
+  startSession();
+  tracker()->timeAppSessionEndEvent();
+  std::exchange(session, nullptr).reset();
+  elsewhere = {};
+  endSession();
+
+  const PrivateData fresh = store->values.get();
+  int referrals = 0;
+  std::map<std::string, std::vector<std::string>> pseudonyms;
+  for (DeliveredEvent& event : delivered()) {
+    const std::string user = event.context["userData"]["userID"];
+    if (event.name == "ReportAnIssueEvent") {
+      pseudonyms[user].push_back(event.data["contentData"]["contentUserID"]);
+    }
+    referrals += user != "old" && event.ownSessionData.contains("referralData") ? 1 : 0;
+  }
+  EXPECT_EQ(referrals, 1);
+  EXPECT_THAT(pseudonyms["old"], ElementsAre(obfuscateID("b1", "old-user")));
+  EXPECT_THAT(pseudonyms[fresh.at(kLMPrivateAnalyticsID)],
+              ElementsAre(obfuscateID("b1", fresh.at(kLMPrivateUserSeed))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResetAsASessionEnds, testing::Bool());
+
+TEST_F(ControllerIdentifiers, AChangeThatCouldNotBeReadWholeIsFetchedAgain) {
   contextOfASession();
-  ASSERT_THAT(namesOf(delivered()), ElementsAre("ReportAnIssueEvent"));
-  expectOldUserAndPseudonyms(delivered().front());
+  store->unreadableKey.set(kLMPrivateUserSeed);
+  store->changeElsewhere(identity("new"));
+  ASSERT_TRUE(log->waitFor("setUserID", 2));
+  EXPECT_FALSE(controller->contentUserID("b1"));
+
+  store->unreadableKey.set("");
+  expectTheStoredIdentity();
 }
 
 TEST_F(ControllerIdentifiers, AnEventKeepsItsPseudonymsWhenTheControllerIsReleased) {

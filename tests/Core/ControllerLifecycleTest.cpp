@@ -160,6 +160,21 @@ TEST_F(ControllerLifecycle, AnAssertionTakenAsASessionEndsLeavesNoGap) {
   EXPECT_NE(delivered().at(0).sessionID, "");
 }
 
+TEST_F(ControllerLifecycle, AnAssertionAtEachLateStartDoesNotStartSessionsWithoutEnd) {
+  std::promise<void> hasEnded;
+  host->onCall = [&, ended = hasEnded.get_future().share()](std::string_view call) {
+    if (call == "didStart") {
+      ended.wait();
+      controller->newSessionAssertion().reset();
+    }
+  };
+  launch();
+  tallykit::AccessQueue::background().sync([this] { controller->newSessionAssertion().reset(); });
+  hasEnded.set_value();
+  endSession();
+  EXPECT_THAT(log->lines("didStart"), SizeIs(2));
+}
+
 TEST_F(ControllerLifecycle, TheDelegateMayReleaseTheControllerOnTheWorkQueue) {
   std::promise<void> hostHasLetGo;
   host->onCall = [&](std::string_view call) {

@@ -47,6 +47,16 @@ TEST_F(Tracker, ACopyIsASiblingThatRepeatsPushesAndPops) {
   EXPECT_EQ(root->path(), "");
 }
 
+TEST_F(Tracker, ACopyDoesNotBringBackAnOnlyOnceRecordThatHasLeft) {
+  tracker->push(TabData{TabType::search});
+  for (const bool leavesFromACopy : {false, true}) {
+    tracker->push(TabData{TabType::library}, {DataEventTrait::onlyOnce});
+    const auto taker = leavesFromACopy ? tracker->copy() : tracker;
+    EXPECT_EQ(recordsOn(*taker)["tabData"]["tabType"], "library");
+    EXPECT_EQ(recordsOn(*tracker->copy())["tabData"]["tabType"], "search");
+  }
+}
+
 TEST_F(Tracker, ACopyEqualsItsSourceAfterRacingPushes) {
   constexpr int pushesEach = 200;
   {

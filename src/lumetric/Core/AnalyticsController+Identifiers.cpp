@@ -37,7 +37,10 @@ PendingPseudonyms AnalyticsController::pseudonymsAsOfNow(const std::string& cont
 
 Identity AnalyticsController::State::identity() const {
   return locked([&] {
-    return current->hasOpened() ? current->identity.value_or(Identity()) : privateData.identity();
+    if (!current->hasOpened()) {
+      return privateData.isCurrent() ? privateData.identity() : Identity();
+    }
+    return current->isOvertaken ? Identity() : current->identity.value_or(Identity());
   });
 }
 
@@ -54,7 +57,7 @@ void AnalyticsController::State::findIdentity() {
     current->identity = privateData.identity();
     return;
   }
-  privateData.forgetUnlessCurrent();
+  privateData.forget();  // They may be another user's than those that the store will give.
   privateDataQueue.suspend();
 
   const auto promise = std::make_shared<std::promise<PrivateData>>();
@@ -106,6 +109,10 @@ void AnalyticsController::privateDataChanged(const PrivateData& privateData) {
       [privateData, ticket](State& state) { state.handlePrivateDataChange(privateData, ticket); });
 }
 
+void AnalyticsController::privateDataChangeWasUnreadable() {
+  state_->enqueue([](State& state) { state.locked([&] { state.privateData.markOutdated(); }); });
+}
+
 void AnalyticsController::State::handlePrivateDataChange(const PrivateData& values,
                                                          PrivateDataCache::Ticket ticket) {
   std::unique_lock lock(mutex);
@@ -140,6 +147,7 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
       LogArgument::Withheld());
 
   State& state = *state_;
+  state.awaitReleasedSession();
   const PrivateData fresh = state.privateDataSource.generatePrivateData();
   const Date now = currentTime();
   auto finish = [self = state_, completion = std::move(completion)] {
@@ -153,8 +161,11 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
     state.privateData.beginReset(fresh);
     state.privateDataSource.syncPrivateData(state.privateData.identity().values(),
                                             std::move(finish));
-    if (state.isSessionHeld()) {
+    const State::SessionState sessionState = state.sessionState();
+    if (sessionState == State::SessionState::active) {
       state.current->identity = state.privateData.identity();
+    } else if (sessionState == State::SessionState::released) {
+      state.current->isOvertaken = true;
     }
     state.userIDResetEventPending = true;
     state.submitPendingReset(now);
@@ -163,7 +174,7 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
 }
 
 void AnalyticsController::State::submitPendingReset(Date now) {
-  if (isSessionHeld() && std::exchange(userIDResetEventPending, false)) {
+  if (sessionState() == SessionState::active && std::exchange(userIDResetEventPending, false)) {
     if (const auto tracker = applicationTracker.get()) {
       tracker->tkTracker().explicitSubmit(tallykit::describe<ResetPrivateIDsEvent>(), now);
     }

@@ -15,12 +15,16 @@ namespace {
 /// A longer timeout is as good as none, and its deadline might not fit the clock.
 constexpr Seconds longestTimeout = std::chrono::years(100);
 
+/// The delegate may in turn be waiting for a thread that waits for it to hear of a release.
+constexpr std::chrono::seconds releasePatience(1);
+
 }  // namespace
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionAssertion() {
   if (!state_->assertionProvider) {
     return nullptr;
   }
+  state_->awaitReleasedSession();
   auto assertion = state_->assertionProvider->newAssertion();
   // Its transition may be left to a thread that is reporting another, for which it must not wait.
   state_->ensureSession();
@@ -39,27 +43,35 @@ std::optional<Date> AnalyticsController::sessionStartTime() const {
 void AnalyticsController::countingAssertProviderTransitionToNonZero() {
   Logger::analyticsController().info("Session Start");
   State& state = *state_;
-  const auto willStart = [](State& self) {
-    self.locked([&] { self.privateData.forgetUnlessCurrent(); });
-    self.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
-  };
-
-  // Neither queue can wait for the work queue, where the delegate may be waiting for it in turn.
-  if (state.workQueue.isCurrent() || tallykit::AccessQueue::background().isCurrent()) {
-    state.enqueue(willStart);
-    state.enqueue(&State::sessionDidStart, state.ensureSession());
-  } else {
+  if (!state.isOnOwnQueue()) {
     state.workQueue.sync([&] {
-      willStart(state);
+      state.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
       state.sessionDidStart(*state.ensureSession());
     });
+    return;
   }
+
+  // The delegate hears of this start late, perhaps after the session. If it takes a short assertion
+  // at each start, that starts another, which must last until it has heard or there is no end to
+  // it.
+  const bool isEcho = state.workQueue.isCurrent() && state.isTellingOfAStartLate;
+  state.enqueue([session = state.ensureSession(),
+                 extension = isEcho ? newSessionExtendingAssertion() : nullptr](State& self) {
+    self.isTellingOfAStartLate = true;
+    self.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
+    self.sessionDidStart(*session);
+    self.isTellingOfAStartLate = false;
+  });
 }
 
 void AnalyticsController::countingAssertProviderTransitionToZero() {
   Logger::analyticsController().info("Session End");
+  const auto session = state_->locked([&] {
+    state_->releasingThread = std::this_thread::get_id();
+    return state_->current;
+  });
   state_->tellDelegate(&AnalyticsControllerDelegate::analyticsControllerWillEndSession);
-  state_->closeSession(/*mayOpenNext=*/true);
+  state_->closeSession(session, /*mayOpenNext=*/true);
 }
 
 bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
@@ -72,7 +84,7 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   // An end has to pass the work queue, so there it would wait in vain.
   if (timeout != Seconds::zero() && !state_->workQueue.isCurrent()) {
     const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
-    state_->sessionEnded.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
+    state_->sessionStateChanged.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
   }
   const bool hasEnded = isInactive();
   lock.unlock();
@@ -105,14 +117,15 @@ void AnalyticsController::State::openSession(Date now) {
   }
 }
 
-void AnalyticsController::State::closeSession(bool mayOpenNext) {
+void AnalyticsController::State::closeSession(const std::shared_ptr<Session>& session,
+                                              bool mayOpenNext) {
   const Date now = currentTime();
   inCallOrder([&] {
-    if (!current->hasOpened()) {
+    if (session != current || !session->hasOpened()) {
       return;
     }
-    const auto closed =
-        std::exchange(current, std::make_shared<Session>(Session{.lasting = current->lasting}));
+    current = std::make_shared<Session>(Session{.lasting = session->lasting});
+    releasingThread = {};
     ++endingSessions;
 
     // Whoever has taken an assertion meanwhile may be reporting already. So the next session's
@@ -120,23 +133,39 @@ void AnalyticsController::State::closeSession(bool mayOpenNext) {
     if (mayOpenNext && assertionProvider->isNonZero()) {
       openSession(now);
     }
-    if (closed->manager && closed->manager != current->manager) {
-      closed->manager->end(now, {});
+    if (session->manager && session->manager != current->manager) {
+      session->manager->end(now, {});
     }
-    enqueue(&State::endSession, closed);
+    enqueue(&State::endSession, session);
   });
+  sessionStateChanged.notify_all();
+}
+
+void AnalyticsController::State::awaitReleasedSession() {
+  std::unique_lock lock(mutex);
+  const std::shared_ptr<Session> session = current;
+  const auto isOver = [&] {
+    return current != session || sessionState() != SessionState::released;
+  };
+  if (!isOnOwnQueue() && releasingThread != std::this_thread::get_id()) {
+    sessionStateChanged.wait_for(lock, releasePatience, isOver);
+  }
+  // Cutting the delegate short is better than giving the old user anything of the new.
+  if (session->isOvertaken) {
+    lock.unlock();
+    closeSession(session, /*mayOpenNext=*/true);
+  }
+}
+
+bool AnalyticsController::State::isOnOwnQueue() const {
+  return workQueue.isCurrent() || tallykit::AccessQueue::background().isCurrent();
 }
 
 AnalyticsController::State::SessionState AnalyticsController::State::sessionState() const {
   if (current->hasOpened()) {
-    return SessionState::active;
+    return assertionProvider->isNonZero() ? SessionState::active : SessionState::released;
   }
   return endingSessions > 0 ? SessionState::ending : SessionState::inactive;
-}
-
-/// False from the moment that the host lets go, though the delegate may still be hearing of it.
-bool AnalyticsController::State::isSessionHeld() const {
-  return current->hasOpened() && assertionProvider->isNonZero();
 }
 
 void AnalyticsController::State::sessionDidStart(Session& session) {
@@ -178,7 +207,7 @@ void AnalyticsController::State::endSession(Session& session) {
 
 void AnalyticsController::State::sessionDidEnd() {
   locked([&] { --endingSessions; });
-  sessionEnded.notify_all();
+  sessionStateChanged.notify_all();
   tellDelegate(&Delegate::analyticsControllerDidEndSession);
 }
 

@@ -71,7 +71,7 @@ void AnalyticsController::connect(const std::shared_ptr<AnalyticsController>& co
 
 AnalyticsController::~AnalyticsController() {
   // The release of an assertion that is still held will reach nobody.
-  state_->closeSession(/*mayOpenNext=*/false);
+  state_->closeSession(state_->locked([&] { return state_->current; }), /*mayOpenNext=*/false);
 }
 
 void AnalyticsController::start() {

@@ -30,6 +30,7 @@ void replaceOrAppend(std::vector<std::string>& entries, const std::string& entry
 
 void AnalyticsController::setReferral(const std::optional<URL>& url, const std::string& app) {
   const Referral referral = parseReferral(url, app);
+  state_->awaitReleasedSession();
   state_->locked([&] {
     state_->current->referral = referral;
     if (referral.url) {

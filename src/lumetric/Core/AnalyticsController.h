@@ -74,10 +74,12 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
 
   // Sessions. One lasts for as long as any assertion is held.
 
-  /// What is reported from this call's return until the assertion's release belongs to a session;
-  /// what is reported after the last release does not. If this starts a session, it waits until the
-  /// delegate has heard of that, except in a callback of the delegate, a processor or a tracker, or
-  /// while another thread is starting or ending a session.
+  /// What is reported to a tracker from this call's return until the assertion's release belongs to
+  /// a session. If this starts one, it waits until the delegate has heard of that, except in a
+  /// callback of the delegate, a processor or a tracker, or while another thread is starting one.
+  ///
+  /// While the delegate hears of the last release on another thread, this, `setReferral` and
+  /// `resetPrivateData` wait for it, a second at most.
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() final;
 
   /// Keeps a running session open, but never starts one.
@@ -118,8 +120,9 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   /// Call it when an answer of the delegate has changed.
   virtual void refreshSessionDataIfActive();
 
-  // The user's private identifiers. They are fetched when the first session starts, and when one
-  // starts after another process has changed them; until the store has answered there are none.
+  // The user's private identifiers. They are fetched when the first session starts, and again
+  // after one during which another process changed them. Until the store has answered there are
+  // none.
 
   [[nodiscard]] std::optional<std::string> contentPrivateID(
       const std::string& contentID) const final;
@@ -140,6 +143,7 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   // What the controller is told by its data source and its assertion provider.
 
   void privateDataChanged(const PrivateData& privateData) final;
+  void privateDataChangeWasUnreadable() final;
   void countingAssertProviderTransitionToNonZero() final;
   void countingAssertProviderTransitionToZero() final;
 

@@ -28,7 +28,8 @@ class AnalyticsControllerDelegate : public virtual Object {
 
   virtual void analyticsControllerWillStartSession(AnalyticsController& /*controller*/) {}
 
-  /// What is submitted from here on belongs to the new session.
+  /// What is submitted from here on belongs to the new session. A session that was started in a
+  /// callback is running before the delegate hears of it, and may even be over.
   virtual void analyticsControllerDidStartSession(AnalyticsController& /*controller*/) {}
 
   /// Called on the thread that released the last assertion. This is the moment to push the records
@@ -39,8 +40,8 @@ class AnalyticsControllerDelegate : public virtual Object {
   virtual void analyticsControllerDidEndSession(AnalyticsController& /*controller*/) {}
 
   /// The user's private identifiers were changed elsewhere during a session, and the next session
-  /// will use the new ones. The host should end this one, and then call `completion`. Called on a
-  /// thread of the global queue.
+  /// will use the new ones. The host should end this one, build anew the records with pseudonyms
+  /// that it keeps, and then call `completion`. Called on a thread of the global queue.
   virtual void resetSession(AnalyticsController& /*controller*/, Completion completion) {
     completion();
   }

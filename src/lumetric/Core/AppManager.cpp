@@ -90,8 +90,9 @@ std::future<void> AppManager::flush() {
 }
 
 void AppManager::flush(Completion completion) {
+  // Without any thread, whoever waited might wait for ever. The flush itself is still queued.
   if (!awaitThreads(Seconds::zero())) {
-    completion();  // The events stay queued, and whoever waited for them might wait for ever.
+    completion();
   }
   if (target_.get().url) {
     flushQueue(std::move(completion));

@@ -66,14 +66,18 @@ void readAll(const std::shared_ptr<Turn>& turn) {
   shelfbase::userData(std::move(reads));
 }
 
-void readChange(const std::shared_ptr<Turn>& turn) {
+void readChange(const std::shared_ptr<Turn>& turn,
+                const std::weak_ptr<LMPrivateDataSourceDelegate>& delegate) {
   std::vector<Read> reads;
   for (const auto& [key, nameInLog] : {std::pair(kLMPrivateAnalyticsID, "analyticsID"),
                                        std::pair(kLMPrivateContentSeed, "privateContentSeed"),
                                        std::pair(kLMPrivateUserSeed, "privateUserSeed")}) {
-    const auto keep = [turn, key = key, name = Public{nameInLog}](const Text& value, auto error) {
+    const auto keep = [=, key = key, name = Public{nameInLog}](const Text& value, auto error) {
       LMLog()->info("LMPrivateDataSource - %s Changed to: %@, error:%@", name, value, error);
       turn->keep(key, value);
+      if (const auto listener = error ? delegate.lock() : nullptr) {
+        listener->privateDataChangeWasUnreadable();
+      }
     };
     reads.push_back({key, keep});
   }
@@ -102,7 +106,8 @@ LMPrivateDataSource::LMPrivateDataSource()
       observation_(NotificationCenter::distributed().addObserver(
           shelfbase::SHCCloudSecureUserDataManagerChanged,
           [operations = operations_, delegate = delegate_] {
-            operations->add(readChange, [delegate](const PrivateData& privateData) {
+            const auto read = [delegate](const auto& turn) { readChange(turn, delegate->get()); };
+            operations->add(read, [delegate](const PrivateData& privateData) {
               if (const auto listener = delegate->get().lock()) {
                 listener->privateDataChanged(privateData);
               }

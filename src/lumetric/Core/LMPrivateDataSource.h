@@ -20,6 +20,10 @@ class LMPrivateDataSourceDelegate : public virtual Object {
   /// Someone else has changed the store, and `privateData` is what it holds now. Called on the
   /// source's work queue.
   virtual void privateDataChanged(const PrivateData& privateData) = 0;
+
+  /// A value could not be read, so the `privateDataChanged` that follows tells only a part of the
+  /// change. Called on any thread.
+  virtual void privateDataChangeWasUnreadable() {}
 };
 
 /// Reads and writes the user's private values in the secure store, and keeps no copy of them. Any

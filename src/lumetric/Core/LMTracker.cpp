@@ -43,7 +43,8 @@ std::shared_ptr<LMTracker> LMTracker::mock() {
 void LMTracker::push(tallykit::AnyRecord data,
                      tallykit::DataEventTraits traits,
                      SourceLocation location) {
-  perform(Push{std::move(data), traits}, location);
+  auto isTaken = traits.onlyOnce ? std::make_shared<bool>(false) : nullptr;
+  perform(Push{std::move(data), traits, std::move(isTaken)}, location);
 }
 
 void LMTracker::pop(std::string_view recordType) {
@@ -56,7 +57,7 @@ void LMTracker::perform(Operation operation, SourceLocation location) {
   const SerialQueue::Admission admission(tkTracker_.accessQueue());
   operationHistory_.withLock([&](std::vector<Operation>& history) {
     if (const auto* push = std::get_if<Push>(&operation)) {
-      tkTracker_.push(push->record, push->traits, location);
+      tkTracker_.push(push->record, push->traits, location, push->isTaken);
     } else {
       tkTracker_.pop(std::get<Pop>(operation).recordType);
     }

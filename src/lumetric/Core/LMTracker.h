@@ -117,6 +117,7 @@ class LMTracker final : public TrackerSessionOperationDelegate {
   [[nodiscard]] std::shared_ptr<LMTracker> chain(std::string name) const;
 
   /// A new sibling on which every `push` and `pop` made here is repeated; null for a root tracker.
+  /// An `onlyOnce` record that an event has taken by now, here or on a copy, is left out.
   [[nodiscard]] std::shared_ptr<LMTracker> copy() const;
 
   [[nodiscard]] std::string name() const;
@@ -173,6 +174,7 @@ class LMTracker final : public TrackerSessionOperationDelegate {
   struct Push {
     tallykit::AnyRecord record;
     tallykit::DataEventTraits traits;
+    tallykit::TakenFlag isTaken;
   };
   struct Pop {
     std::string_view recordType;

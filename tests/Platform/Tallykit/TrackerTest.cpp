@@ -133,7 +133,7 @@ TEST_F(Tallykit, AnEventAboveFourMebibytesFailsAloneAndIsNotBuiltToItsEnd) {
   tracker->submit<VisitEvent>();
   tracker->push(page(std::string(4 * mebibyte, 'x')), {onlyOnce});
   tracker->submit<VisitEvent>();
-  tracker->submitRawEvent(std::string(4 * mebibyte, 'x'), {});
+  tracker->submitRawEvent(std::string(4 * mebibyte / 6, '\x01'), {});
 
   // Built to its end, this one would fail for want of its last record.
   PropertySpecifications keys = {{"last", {{"type", "NoData"}, {"required", true}}}};

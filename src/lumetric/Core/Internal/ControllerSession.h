@@ -38,6 +38,7 @@ struct ControllerSession {
   std::optional<Referral> referral{};
   std::optional<ReferralData> unsentReferral{};
   std::optional<Identity> identity{};  ///< Absent until the fetch has answered.
+  bool isOvertaken = false;            ///< By a reset after its last release.
 
   // Set under that lock when it opens, and never again.
   std::optional<Date> startTime{};

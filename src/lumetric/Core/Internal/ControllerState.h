@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "lumetric/Core/AnalyticsController.h"
@@ -22,7 +23,12 @@ namespace lumetric {
 /// was queued for. A queued step keeps this alive, but not the controller, so a session is properly
 /// ended also when the host has let go.
 struct AnalyticsController::State : std::enable_shared_from_this<State> {
-  enum class SessionState { inactive, active, ending };
+  enum class SessionState {
+    inactive,
+    active,    ///< A session runs, and an assertion is held.
+    released,  ///< It runs on, until the delegate has heard of the last release.
+    ending,    ///< None runs, but the end of one has not been reported yet.
+  };
   using Delegate = AnalyticsControllerDelegate;
   using Session = ControllerSession;
 
@@ -69,17 +75,26 @@ struct AnalyticsController::State : std::enable_shared_from_this<State> {
 
   /// The running session, which is opened now if there is none.
   std::shared_ptr<Session> ensureSession();
-  void closeSession(bool mayOpenNext);
+
+  /// Does nothing unless `session` is running.
+  void closeSession(const std::shared_ptr<Session>& session, bool mayOpenNext);
+
+  /// A session that the host has let go runs on while the delegate hears of that. Whatever is meant
+  /// for the time after it calls this first.
+  void awaitReleasedSession();
+
+  /// Whether the delegate, on the work queue, may be waiting for the caller.
+  [[nodiscard]] bool isOnOwnQueue() const;
 
   // Under the lock.
   void openSession(Date now);
   [[nodiscard]] SessionState sessionState() const;
-  [[nodiscard]] bool isSessionHeld() const;
 
   // On the work queue.
   void sessionDidStart(Session& session);
   void endSession(Session& session);
   void sessionDidEnd();
+  bool isTellingOfAStartLate = false;
 
   void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;
 
@@ -93,7 +108,7 @@ struct AnalyticsController::State : std::enable_shared_from_this<State> {
 
   // Identifiers: AnalyticsController+Identifiers.cpp
 
-  /// That of the running session; between sessions, the cache's.
+  /// What pseudonyms are derived from now. It is empty while that is in doubt.
   [[nodiscard]] Identity identity() const;
   void updateUserID() const;
 
@@ -108,7 +123,8 @@ struct AnalyticsController::State : std::enable_shared_from_this<State> {
   void requestSessionReset() const;
 
   mutable std::mutex mutex;  // Guards everything below.
-  std::condition_variable sessionEnded;
+  std::condition_variable sessionStateChanged;
+  std::thread::id releasingThread;  // The one on which the delegate hears of the last release.
   std::shared_ptr<Session> current = std::make_shared<Session>();  // Running, or else the next.
   std::size_t endingSessions = 0;
   PrivateDataCache privateData;

@@ -2,24 +2,18 @@
 
 namespace lumetric {
 
-void PrivateDataCache::forgetUnlessCurrent() {
-  if (!isCurrent_) {
-    identity_ = {};
-  }
-}
-
 PrivateDataCache::Ticket PrivateDataCache::ticket() const {
   return resetsEnded_ == resetsBegun_ ? Ticket(resetsBegun_) : std::nullopt;
 }
 
 void PrivateDataCache::merge(const PrivateData& reading, Ticket ticket) {
-  if (ticket == resetsBegun_) {
+  if (isValid(ticket)) {
     take(reading);
   }
 }
 
 bool PrivateDataCache::wouldChange(const PrivateData& reading, Ticket ticket) const {
-  return ticket == resetsBegun_ && identity_.updatedWith(reading).values() != identity_.values();
+  return isValid(ticket) && identity_.updatedWith(reading).values() != identity_.values();
 }
 
 void PrivateDataCache::beginReset(const PrivateData& fresh) {

@@ -20,9 +20,7 @@ class PrivateDataCache {
   /// Whether all three values are known to be those of the store.
   [[nodiscard]] bool isCurrent() const { return isCurrent_; }
   void markOutdated() { isCurrent_ = false; }
-
-  /// Values that are not current may be another user's than those that a fetch will bring.
-  void forgetUnlessCurrent();
+  void forget() { identity_ = {}; }
 
   [[nodiscard]] Ticket ticket() const;
 
@@ -35,6 +33,7 @@ class PrivateDataCache {
   void endReset() { ++resetsEnded_; }
 
  private:
+  [[nodiscard]] bool isValid(Ticket ticket) const { return ticket && *ticket == resetsBegun_; }
   void take(const PrivateData& values);
 
   Identity identity_;

@@ -25,19 +25,31 @@ std::string_view nameInLog(const AnyRecord& record) {
 
 }  // namespace
 
-void RecordStack::push(AnyRecord record, DataEventTraits traits, SourceLocation location) {
+void RecordStack::push(AnyRecord record,
+                       DataEventTraits traits,
+                       SourceLocation location,
+                       TakenFlag isTaken) {
   logPush(nameInLog(record), traits, location);
   if (traits.unique) {
     std::erase_if(entries_, isOfType(record.typeName()));
   }
-  entries_.reserve(typicalCount);
-  entries_.push_back({std::move(record), traits.onlyOnce});
+  if (!isTaken || !*isTaken) {
+    entries_.reserve(typicalCount);
+    entries_.push_back({std::move(record), traits.onlyOnce, std::move(isTaken)});
+  }
 }
 
 void RecordStack::pop(std::string_view recordType) {
   if (const Entry* entry = latest(recordType)) {
     remove(*entry);
   }
+}
+
+void RecordStack::take(const Entry& entry) {
+  if (entry.isTaken) {
+    *entry.isTaken = true;
+  }
+  remove(entry);
 }
 
 void RecordStack::remove(const Entry& entry) {

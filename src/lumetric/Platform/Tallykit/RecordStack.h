@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -8,24 +9,34 @@
 
 namespace lumetric::tallykit {
 
+/// Becomes true, on the access queue, when an event takes the `onlyOnce` push that it goes with.
+using TakenFlag = std::shared_ptr<bool>;
+
 /// The records pushed on one tracker or in one transaction.
 class RecordStack {
  public:
   struct Entry {
     AnyRecord record;
     bool onlyOnce;
+    TakenFlag isTaken;  ///< May be null.
   };
 
-  void push(AnyRecord record, DataEventTraits traits, SourceLocation location);
+  /// The record is left out if `isTaken` is true already.
+  void push(AnyRecord record,
+            DataEventTraits traits,
+            SourceLocation location,
+            TakenFlag isTaken = {});
   void pop(std::string_view recordType);
 
-  /// Removes an entry that `latest` has given. Those that were pushed before it stay valid.
-  void remove(const Entry& entry);
+  /// Removes an entry that `latest` has given, for an event. Those before it stay valid.
+  void take(const Entry& entry);
 
   /// The latest push of the type, valid until the next change; null if there is none.
   [[nodiscard]] const Entry* latest(std::string_view recordType) const;
 
  private:
+  void remove(const Entry& entry);
+
   std::vector<Entry> entries_;
 };
 

@@ -10,9 +10,16 @@
 // Each task holds the tracker's state, so that pending work keeps a released tracker alive.
 namespace lumetric::tallykit {
 
-void Tracker::push(AnyRecord data, DataEventTraits traits, SourceLocation location) const {
-  accessQueue().async([state = state_, data = std::move(data), traits, location]() mutable {
-    state->records.push(std::move(data), traits, location);
+void Tracker::push(AnyRecord data,
+                   DataEventTraits traits,
+                   SourceLocation location,
+                   TakenFlag isTaken) const {
+  accessQueue().async([state = state_,
+                       data = std::move(data),
+                       traits,
+                       location,
+                       isTaken = std::move(isTaken)]() mutable {
+    state->records.push(std::move(data), traits, location, std::move(isTaken));
   });
 }
 

@@ -30,10 +30,13 @@ class Tracker {
  public:
   explicit Tracker(std::shared_ptr<TrackerState> state) : state_(std::move(state)) {}
 
-  /// The record stands until it is popped. Pushes of one type stack.
+  /// The record stands until it is popped. Pushes of one type stack. An `onlyOnce` push that is to
+  /// be repeated elsewhere goes with one flag each time, and is not repeated once it has been
+  /// taken.
   void push(AnyRecord data,
             DataEventTraits traits = {},
-            SourceLocation location = SourceLocation::current()) const;
+            SourceLocation location = SourceLocation::current(),
+            TakenFlag isTaken = {}) const;
 
   /// Removes this tracker's latest push of the type, if there is one.
   void pop(std::string_view recordType) const;

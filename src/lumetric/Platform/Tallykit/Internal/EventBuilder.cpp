@@ -48,6 +48,11 @@ EventBuilder::EventBuilder(const EventDescription& event,
 }
 
 std::string EventBuilder::build(coding::JSONWriter& writer) const {
+  // The name counts as it is sent, with its escapes.
+  writer.clear();
+  writer.string(event_.name);
+  const std::size_t nameBytes = writer.text().size();
+
   writer.clear();
   writer.beginObject();
   for (std::size_t index = 0; index < sources_.size(); ++index) {
@@ -62,7 +67,7 @@ std::string EventBuilder::build(coding::JSONWriter& writer) const {
     }
   }
   writer.endObject();
-  if (event_.name.size() + writer.text().size() > largestEventBytes) {
+  if (nameBytes + writer.text().size() > largestEventBytes) {
     writer.fail("with its name the event is too large");
   }
   return std::string(writer.text());
@@ -77,7 +82,7 @@ void EventBuilder::removeOnlyOnceRecords() {
   const RecordStack::Entry* removed = nullptr;
   for (const auto& [stack, entry] : sources_) {
     if (std::exchange(removed, entry) != entry) {
-      stack->remove(*entry);
+      stack->take(*entry);
     }
   }
 }
