@@ -25,11 +25,15 @@ void JSONWriter::requireRoom(std::size_t count) const {
   }
 }
 
+void JSONWriter::grow(std::size_t count) {
+  requireRoom(count);
+  buffer_.resize(std::min(std::max(firstBufferSize, 2 * (size_ + count)), mostBytes_));
+  open_.reserve(typicalDepth);
+}
+
 inline char* JSONWriter::extend(std::size_t count) {
   if (count > buffer_.size() - size_) [[unlikely]] {
-    requireRoom(count);
-    buffer_.resize(std::min(std::max(firstBufferSize, 2 * (size_ + count)), mostBytes_));
-    open_.reserve(typicalDepth);
+    grow(count);
   }
   return buffer_.data() + std::exchange(size_, size_ + count);
 }

@@ -72,6 +72,7 @@ class JSONWriter {
   };
 
   void requireRoom(std::size_t count) const;
+  [[gnu::noinline]] void grow(std::size_t count);
   char* extend(std::size_t count);
   void append(std::string_view bytes);
   void append(char byte);

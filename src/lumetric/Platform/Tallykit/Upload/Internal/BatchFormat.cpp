@@ -1,7 +1,5 @@
 #include "lumetric/Platform/Tallykit/Upload/Internal/BatchFormat.h"
 
-#include "lumetric/Platform/Coding/JSONWriter.h"
-
 namespace lumetric::tallykit {
 
 std::string batchEntry(const ProcessEvent& event) {
@@ -20,10 +18,11 @@ std::string batchEntry(const ProcessEvent& event) {
   return std::string(writer.text());
 }
 
-std::string batchBody(const BatchHeader& header,
-                      std::string_view endpointName,
-                      std::span<const StoredEvent> events) {
-  coding::JSONWriter writer;
+std::string_view batchBody(const BatchHeader& header,
+                           std::string_view endpointName,
+                           std::span<const StoredEvent> events,
+                           coding::JSONWriter& writer) {
+  writer.clear();
   writer.beginObject();
   writer.declaredKey("client");
   writer.beginObject();
@@ -45,7 +44,7 @@ std::string batchBody(const BatchHeader& header,
   }
   writer.endArray();
   writer.endObject();
-  return writer.take();
+  return writer.text();
 }
 
 }  // namespace lumetric::tallykit

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lumetric/Platform/Coding/JSONWriter.h"
 #include "lumetric/Platform/Tallykit/EventProcessor.h"
 
 // What a collector receives; docs/upload.md describes it.
@@ -25,8 +26,10 @@ struct StoredEvent {
 /// The event as an element of a batch's "events". It is stored so, and never parsed again.
 [[nodiscard]] std::string batchEntry(const ProcessEvent& event);
 
-[[nodiscard]] std::string batchBody(const BatchHeader& header,
-                                    std::string_view endpointName,
-                                    std::span<const StoredEvent> events);
+/// The text lasts until `writer` is used again.
+[[nodiscard]] std::string_view batchBody(const BatchHeader& header,
+                                         std::string_view endpointName,
+                                         std::span<const StoredEvent> events,
+                                         coding::JSONWriter& writer);
 
 }  // namespace lumetric::tallykit

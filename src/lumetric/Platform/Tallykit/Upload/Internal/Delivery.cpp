@@ -122,7 +122,7 @@ int Delivery::post(const BatchHeader& header, std::span<const StoredEvent> event
   if (!turn_->renew()) {
     throw Setback{anotherProcess, "another process has taken over"};
   }
-  const std::string body = batchBody(header, destination_.endpointName, events);
+  const std::string_view body = batchBody(header, destination_.endpointName, events, writer_);
   const UploadResponse response =
       destination_.client.post(destination_.url, body, destination_.config.requestTimeout);
   if (destination_.config.debuggingEnabled) {

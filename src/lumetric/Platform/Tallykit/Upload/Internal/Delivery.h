@@ -68,6 +68,7 @@ class Delivery {
   Destination& destination_;
   const UploadTurn* turn_ = nullptr;  // While it sends.
   int lastRefusal_ = 0;
+  coding::JSONWriter writer_;  // Reused, so that its buffer grows only once.
 };
 
 }  // namespace lumetric::tallykit
