@@ -138,9 +138,13 @@ BatchHeader readEvents(Database& database,
 void listEvents(Database& database,
                 std::int64_t afterID,
                 const std::function<bool(std::int64_t, SegmentKey)>& visit) {
-  database.run("SELECT id, session FROM events NOT INDEXED WHERE id > ? ORDER BY id",
-               {afterID},
-               [&](const Row& row) { return visit(row.integer(0), row.integer(1)); });
+  database.run(
+      "SELECT id, session FROM events AS listed WHERE id > ? AND EXISTS ("
+      "  SELECT 1 FROM sessions JOIN events INDEXED BY eventsBySession ON session = key"
+      "  WHERE key = listed.session AND id = listed.id) "
+      "ORDER BY id",
+      {afterID},
+      [&](const Row& row) { return visit(row.integer(0), row.integer(1)); });
 }
 
 std::string entryOf(Database& database, std::int64_t id) {

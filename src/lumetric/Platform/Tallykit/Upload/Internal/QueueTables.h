@@ -44,7 +44,7 @@ BatchHeader readEvents(Database& database,
                        const std::function<bool(StoredEvent)>& visit);
 
 /// Shows `visit` the ID and segment of each event after `afterID`, in order, until that returns
-/// false.
+/// false. Hidden ones are left out.
 void listEvents(Database& database,
                 std::int64_t afterID,
                 const std::function<bool(std::int64_t, SegmentKey)>& visit);
