@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 /// Files that only their owner can read. Nothing here logs; failures are returned.
 namespace lumetric::files {
@@ -17,6 +18,7 @@ class Descriptor {
   explicit Descriptor(int number) : number_(number) {}
   ~Descriptor() { close(); }
 
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
 

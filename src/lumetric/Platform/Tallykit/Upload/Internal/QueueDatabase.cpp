@@ -102,7 +102,7 @@ void QueueDatabase::open() {
   }
   requireWritable(files_.database());
   if (!isInPlace()) {
-    file_.reset(new files::Descriptor(files::open(files_.database(), O_PATH)));
+    file_ = std::make_unique<files::Descriptor>(files::open(files_.database(), O_PATH));
     ++generation_;
   }
 
