@@ -21,8 +21,9 @@ namespace lumetric {
 /// call, under one lock, and so reaches the access queue in order with the host's events. Whatever
 /// calls the host or waits for the secure store follows on the work queue, for the session that it
 /// was queued for. A queued step keeps this alive, but not the controller, so a session is properly
-/// ended also when the host has let go.
-struct AnalyticsController::State : std::enable_shared_from_this<State> {
+/// ended also when the host has let go. It is the controller's own, and not exported.
+struct [[gnu::visibility("hidden")]] AnalyticsController::State
+    : std::enable_shared_from_this<State> {
   enum class SessionState {
     inactive,
     active,    ///< A session runs, and an assertion is held.

@@ -34,8 +34,9 @@ class Function {
     virtual void call(Parameters... arguments) = 0;
   };
 
+  // Each library and host has its own: nothing needs to find another's.
   template <class Stored>
-  struct Holder final : Target {
+  struct [[gnu::visibility("hidden")]] Holder final : Target {
     explicit Holder(const Stored& source) : callable(source) {}
     explicit Holder(Stored&& source) : callable(std::move(source)) {}
     void call(Parameters... arguments) override {
