@@ -22,7 +22,7 @@ namespace lumetric {
 /// calls the host or waits for the secure store follows on the work queue, for the session that it
 /// was queued for. A queued step keeps this alive, but not the controller, so a session is properly
 /// ended also when the host has let go. It is the controller's own, and not exported.
-struct [[gnu::visibility("hidden")]] AnalyticsController::State
+struct __attribute__((visibility("hidden"))) AnalyticsController::State
     : std::enable_shared_from_this<State> {
   enum class SessionState {
     inactive,

@@ -36,7 +36,7 @@ class Function {
 
   // Each library and host has its own: nothing needs to find another's.
   template <class Stored>
-  struct [[gnu::visibility("hidden")]] Holder final : Target {
+  struct __attribute__((visibility("hidden"))) Holder final : Target {
     explicit Holder(const Stored& source) : callable(source) {}
     explicit Holder(Stored&& source) : callable(std::move(source)) {}
     void call(Parameters... arguments) override {
