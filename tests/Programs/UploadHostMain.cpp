@@ -2,6 +2,7 @@
 //
 //     upload-host URL allow start context submit=20 end flush
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,15 @@ void pushContextSoon(const tallykit::SessionManager& sessions) {
   });
 }
 
+/// No file may grow beyond `bytes`. Set only once the process runs, since a sanitizer's start-up
+/// writes files of its own.
+void leaveRoom(long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 /// The child only keeps what it has inherited, for a minute. Its number is printed.
 void leaveAChild() {
   const pid_t child = fork();
@@ -81,6 +91,7 @@ int main(int count, char** arguments) {
     host.flushManager.flush();
   };
   const std::map<std::string, std::function<void(long)>> steps = {
+      {"room", leaveRoom},
       {"allow", [&](long) { host.consent.allow(); }},
       {"from", [&](long number) { host.next = number; }},
       {"start", [&](long) { host.startSession("child"); }},

@@ -87,7 +87,8 @@ TEST_P(DamagedHeader, IsSetAsideAndQueueingGoesOn) {
   flipBits(GetParam(), 0x10);
   runAgain();
   EXPECT_THAT(received(), ElementsAre(100));
-  EXPECT_THAT(log->lines("The upload queue was damaged"), SizeIs(1));
+  EXPECT_THAT(log->lines("The upload queue was damaged; it is set aside with its 5 events"),
+              SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedHeader, testing::Values(18, 38));

@@ -193,11 +193,11 @@ TEST_F(UploadQueue, ShortRunsOnADiskWithNoRoomAtAllGoOnWhereTheLastStopped) {
   ASSERT_EQ(ChildProcess({UPLOAD_HOST, server.url(), "submit=150"}).finish(), 0);
   fs::remove(directory / "queue.sqlite-shm");
 
-  const FullDisk full(0);
   for (std::size_t run = 1; run <= 3; ++run) {
     server.answerNext({{200}, Answer::hang()});
     const std::size_t requests = server.requests().size();
-    ChildProcess child({UPLOAD_HOST, server.url(), "allow", "begin-flush", "await-input"});
+    ChildProcess child(
+        {UPLOAD_HOST, server.url(), "room=0", "allow", "begin-flush", "await-input"});
     ASSERT_TRUE(server.waitForRequests(requests + (run < 3 ? 2 : 1), patience));
   }
   EXPECT_EQ(received(), numbers(0, 150));

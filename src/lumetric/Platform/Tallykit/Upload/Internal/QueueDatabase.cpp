@@ -34,7 +34,6 @@ void QueueDatabase::use(const Operation& operation) {
     std::unique_lock lock(mutex_);
     if (!attempt(operation)) {
       lock.unlock();
-      tallykitLog.error("The upload queue was damaged; it is set aside, and a new one begun");
     } else if (isInPlace()) {
       return;
     }
@@ -87,8 +86,24 @@ bool QueueDatabase::attempt(const Operation& operation) {
       throw;
     }
   }
+  const std::int64_t held = countOfEvents();
   setAside();
+  if (held < 0) {
+    tallykitLog.error("The upload queue was damaged; it is set aside, and a new one begun");
+  } else {
+    tallykitLog.error(
+        "The upload queue was damaged; it is set aside with its %d events, and a new one begun",
+        held);
+  }
   return false;
+}
+
+std::int64_t QueueDatabase::countOfEvents() {
+  try {
+    return database_ ? database_->integer("SELECT count(*) FROM events") : -1;
+  } catch (const StorageError&) {
+    return -1;
+  }
 }
 
 void QueueDatabase::open() {

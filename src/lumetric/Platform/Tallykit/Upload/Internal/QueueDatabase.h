@@ -42,6 +42,8 @@ class QueueDatabase {
   bool attempt(const Operation& operation);
   void open();
   void setAside();
+  /// Of a file that is damaged, but may still be read; negative if it cannot be.
+  std::int64_t countOfEvents();
   [[nodiscard]] bool isInPlace() const;
   [[nodiscard]] FileLock lockForSetUp() const;
 
