@@ -236,13 +236,23 @@ TEST_F(ControllerIdentifiers, AnEventKeepsItsPseudonymsWhenTheControllerIsReleas
   expectOldUserAndPseudonyms(delivered().at(0));
 }
 
-TEST_F(ControllerIdentifiers, AResetWithoutRandomnessSaysSo) {
+TEST_F(ControllerIdentifiers, AResetWithoutRandomnessKeepsTheWholeIdentityAndSaysSo) {
   struct NoRandomness final : crypto::SecureRandom {
     bool fill(std::span<unsigned char> /*bytes*/) override { return false; }
   };
   const ScopedService<crypto::SecureRandom, NoRandomness> random;
   ASSERT_TRUE(becomesReady(resetPrivateData()));
   EXPECT_THAT(log->lines("error Lumetric: LMPrivateDataSource - the random source"), SizeIs(2));
+  EXPECT_THAT(
+      log->lines("error Lumetric.AnalyticsController: ResetIDEnd: the identifiers are kept"),
+      SizeIs(1));
+
+  // No new user may go by the old seeds.
+  expectTheStoredIdentity();
+  EXPECT_EQ(host->userID(), "old");
+  EXPECT_THAT(
+      delivered(),
+      testing::Each(testing::Field(&DeliveredEvent::name, testing::Ne("ResetPrivateIDsEvent"))));
 }
 
 TEST_F(ControllerIdentifiers, AResetWinsOverAFetchThatWasReadBeforeIt) {

@@ -149,6 +149,16 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
   State& state = *state_;
   state.awaitReleasedSession();
   const PrivateData fresh = state.privateDataSource.generatePrivateData();
+  // A new analytics ID with the old seeds, or the reverse, would tie the two users together.
+  if (!Identity().updatedWith(fresh).isComplete()) {
+    Logger::analyticsController().error("ResetIDEnd: the identifiers are kept, none could be made");
+    GlobalQueue::async([completion = std::move(completion)] {
+      if (completion) {
+        completion();
+      }
+    });
+    return;
+  }
   const Date now = currentTime();
   auto finish = [self = state_, completion = std::move(completion)] {
     self->locked([&] { self->privateData.endReset(); });
