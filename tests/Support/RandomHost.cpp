@@ -1,6 +1,8 @@
 #include "Support/RandomHost.h"
 
 #include <array>
+#include <latch>
+#include <thread>
 
 #include "lumetric/EventReporter/EventReporter.h"
 
@@ -15,6 +17,7 @@ RandomHost::RandomHost(bool isStoreSlow) : isStoreSlow_(isStoreSlow) {
 void RandomHost::play(unsigned seed) {
   const std::array steps = {&RandomHost::report,
                             &RandomHost::take,
+                            &RandomHost::race,
                             &RandomHost::release,
                             &RandomHost::refresh,
                             &RandomHost::refer,
@@ -22,7 +25,7 @@ void RandomHost::play(unsigned seed) {
                             &RandomHost::resetElsewhere,
                             &RandomHost::flush,
                             &RandomHost::catchUp};
-  std::discrete_distribution<std::size_t> pick({30, 9, 13, 8, 5, 2, 3, 3, 6});
+  std::discrete_distribution<std::size_t> pick({30, 7, 2, 13, 8, 5, 2, 3, 3, 6});
 
   constexpr int length = 2000;
   std::mt19937 random(seed);
@@ -52,17 +55,65 @@ void RandomHost::report() {
 }
 
 void RandomHost::take() {
-  if (!assertions_.empty()) {
-    assertions_.push_back(controller->newSessionAssertion());
+  const bool starts = assertions_.empty();
+  if (starts) {
+    prepareForSession();
+  }
+  assertions_.push_back(controller->newSessionAssertion());
+  if (starts) {
+    noteSessionStart();
+  }
+}
+
+/// Two threads take the first assertions of a session at the same moment, and each reports as soon
+/// as it has its own. Which of them does first changes from one race to the next.
+void RandomHost::race() {
+  // A waiting referral would go with whichever event came first.
+  if (!assertions_.empty() || !next_.referral.empty() || next_.carriesCampaign) {
+    take();
     return;
   }
+  prepareForSession();
+  Report known = next_;
+  ++known.session;
+  known.refreshesBeforeSession = known.refreshes;
+
+  const std::size_t first = reports.size();
+  const std::size_t leader = static_cast<std::size_t>(calls_) % 2;
+  reports.insert(reports.end(), 2, known);
+  std::array<std::shared_ptr<leaftools::LTAssertion>, 2> taken;
+  std::atomic<std::size_t> reported = 0;
+  std::latch ready(2);
+  std::array<std::thread, 2> threads;
+  for (std::size_t index = 0; index < threads.size(); ++index) {
+    threads.at(index) = std::thread([&, index] {
+      const std::size_t turn = index == leader ? 0 : 1;
+      ready.arrive_and_wait();
+      taken.at(index) = controller->newSessionAssertion();
+      while (reported != turn) {
+        std::this_thread::yield();
+      }
+      EventReporter::shared().emitReportAnIssueEvent(tracker(), "b1", first + turn);
+      ++reported;
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  assertions_.insert(assertions_.end(), taken.begin(), taken.end());
+  noteSessionStart();
+}
+
+void RandomHost::prepareForSession() {
   if (isStoreSlow_) {
     // Or the last session's end would give up on the store.
     store_->answers.resume();
     endSession();
     store_->answers.suspend();
   }
-  assertions_.push_back(controller->newSessionAssertion());
+}
+
+void RandomHost::noteSessionStart() {
   ++next_.session;
   next_.refreshesBeforeSession = next_.refreshes;
   hasContext_ = std::make_shared<std::atomic<bool>>();

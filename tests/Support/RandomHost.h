@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace lumetric::test {
 
 /// A host that makes random calls, with hardly a wait between them, and notes what it knew at each.
+/// It makes them on one thread, but for the races of two threads to start a session.
 /// Its events give their number as the `supplementalContentCount` of one and the same content, and
 /// its nth refresh sets the user experience "refresh_n".
 class RandomHost : public ControllerFixture {
@@ -42,6 +44,7 @@ class RandomHost : public ControllerFixture {
  private:
   void report();
   void take();
+  void race();
   void release();
   void refresh();
   void refer();
@@ -49,6 +52,10 @@ class RandomHost : public ControllerFixture {
   void resetElsewhere();
   void flush();
   void catchUp();
+
+  /// Before and after the first assertion of a session.
+  void prepareForSession();
+  void noteSessionStart();
 
   /// The next event of the session takes what was waiting for one.
   void noteEvent();
