@@ -151,7 +151,8 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
   const PrivateData fresh = state.privateDataSource.generatePrivateData();
   // A new analytics ID with the old seeds, or the reverse, would tie the two users together.
   if (!Identity().updatedWith(fresh).isComplete()) {
-    Logger::analyticsController().error("ResetIDEnd: the identifiers are kept, none could be made");
+    Logger::analyticsController().error(
+        "ResetIDEnd: the identifiers are kept, since the random source failed");
     GlobalQueue::async([completion = std::move(completion)] {
       if (completion) {
         completion();

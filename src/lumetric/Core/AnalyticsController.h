@@ -135,7 +135,8 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
 
   /// Replaces the identifiers at once, and reports that in the running session or else the next.
   /// `completion` is called, on another thread, when the secure store has answered the writes. If
-  /// the random source fails, all three are kept, and that is logged.
+  /// the random source fails, all three are kept, that is logged, and `completion` is called at
+  /// once, since there is nothing to write.
   ///
   /// A collector can join the two identities through a session in which they were reset. To prevent
   /// that, release all assertions first; there is no need to wait for the session's end.
