@@ -74,13 +74,8 @@ void RandomHost::race() {
     return;
   }
   prepareForSession();
-  Report known = next_;
-  ++known.session;
-  known.refreshesBeforeSession = known.refreshes;
-
   const std::size_t first = reports.size();
   const std::size_t leader = static_cast<std::size_t>(calls_) % 2;
-  reports.insert(reports.end(), 2, known);
   std::array<std::shared_ptr<leaftools::LTAssertion>, 2> taken;
   std::atomic<std::size_t> reported = 0;
   std::latch ready(2);
@@ -102,6 +97,8 @@ void RandomHost::race() {
   }
   assertions_.insert(assertions_.end(), taken.begin(), taken.end());
   noteSessionStart();
+  // Neither knew of a context or pseudonyms, and nothing was waiting for their events.
+  reports.insert(reports.end(), 2, next_);
 }
 
 void RandomHost::prepareForSession() {

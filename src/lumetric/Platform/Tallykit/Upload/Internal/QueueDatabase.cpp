@@ -86,23 +86,22 @@ bool QueueDatabase::attempt(const Operation& operation) {
       throw;
     }
   }
-  const std::int64_t held = countOfEvents();
+  const std::string held = describeEvents();
   setAside();
-  if (held < 0) {
-    tallykitLog.error("The upload queue was damaged; it is set aside, and a new one begun");
-  } else {
-    tallykitLog.error(
-        "The upload queue was damaged; it is set aside with its %d events, and a new one begun",
-        held);
-  }
+  tallykitLog.error("The upload queue was damaged; it is set aside%s, and a new one begun",
+                    Public{held});
   return false;
 }
 
-std::int64_t QueueDatabase::countOfEvents() {
+std::string QueueDatabase::describeEvents() {
+  if (!database_) {
+    return "";
+  }
   try {
-    return database_ ? database_->integer("SELECT count(*) FROM events") : -1;
+    const std::int64_t count = database_->integer("SELECT count(*) FROM events");
+    return " with its " + std::to_string(count) + " events";
   } catch (const StorageError&) {
-    return -1;
+    return "";  // Too damaged to be counted.
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "lumetric/Platform/Base/Internal/Files.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Database.h"
@@ -42,8 +43,8 @@ class QueueDatabase {
   bool attempt(const Operation& operation);
   void open();
   void setAside();
-  /// Of a file that is damaged, but may still be read; negative if it cannot be.
-  std::int64_t countOfEvents();
+  /// How many events a damaged file still shows, for the log; empty if it cannot be read.
+  std::string describeEvents();
   [[nodiscard]] bool isInPlace() const;
   [[nodiscard]] FileLock lockForSetUp() const;
 
