@@ -5,12 +5,14 @@
 
 namespace lumetric {
 
-Completion::Completion(std::promise<void> promise)
-    : finish_([promise = std::move(promise)]() mutable { promise.set_value(); }) {}
+Completion::Completion(std::promise<void> promise) : promise_(std::move(promise)) {}
 
 void Completion::operator()() noexcept {
   if (const Task finish = std::exchange(finish_, {})) {
     shielded("a completion", finish);
+  }
+  if (std::optional<std::promise<void>> promise = std::exchange(promise_, std::nullopt)) {
+    promise->set_value();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <future>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -27,7 +28,8 @@ class Completion {
 
   explicit Completion(std::promise<void> promise);
 
-  Completion(Completion&&) noexcept = default;
+  Completion(Completion&& other) noexcept
+      : finish_(std::move(other.finish_)), promise_(std::exchange(other.promise_, std::nullopt)) {}
   Completion& operator=(Completion&&) = delete;
   ~Completion() { (*this)(); }
 
@@ -37,6 +39,7 @@ class Completion {
   static Task onGlobalQueue(std::function<void()> callback);
 
   Task finish_;
+  std::optional<std::promise<void>> promise_;  // Kept apart, which spares the caller an allocation.
 };
 
 /// Turns an operation that takes a `Completion` into one that returns a future.
