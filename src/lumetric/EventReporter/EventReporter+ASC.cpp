@@ -36,9 +36,8 @@ void SupplementalContentEmits::emitSupplementalContentPDFEvent(
     return;
   }
   const auto count = toNative<std::optional<std::int32_t>>(supplementalContentCount);
-  const auto content =
-      makeContentDataLater(*chosen, storeBought(contentID, ContentType::PDF, count));
-  emit<Event>(*chosen, [=](Emission& event) {
+  auto content = makeContentDataLater(*chosen, storeBought(contentID, ContentType::PDF, count));
+  emit<Event>(*chosen, [pushContext, content = std::move(content)](Emission& event) {
     pushContext(event);
     event.push(content());
   });
@@ -85,14 +84,15 @@ void SupplementalContentEmits::emitViewSupplementalContent(
   if (!chosen) {
     return;
   }
-  const auto content =
+  auto content =
       makeContentDataLater(*chosen,
                            storeBought(contentID, ContentType::audiobook, supplementalContentCount),
                            SeriesTypeSource::library);
-  emit<ViewSupplementalContentEvent>(*chosen, [=](Emission& event) {
+  auto recipe = [viewSource, content = std::move(content)](Emission& event) {
     event.push(ViewSourceData{viewSource});
     event.push(content());
-  });
+  };
+  emit<ViewSupplementalContentEvent>(*chosen, std::move(recipe));
 }
 
 void SupplementalContentEmits::emitViewSupplementalContent(

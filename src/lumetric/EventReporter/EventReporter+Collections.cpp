@@ -19,10 +19,11 @@ template <class Event>
 void emitMembershipChange(const LMTracker& tracker,
                           const std::string& collectionID,
                           const ContentData& contentData) {
-  emit<Event>(tracker, [=](Emission& event) {
+  auto recipe = [contentData = contentData, collectionID = collectionID](Emission& event) {
     event.push(contentData);
     event.push(CollectionData{.collectionID = collectionID, .contentType = std::nullopt});
-  });
+  };
+  emit<Event>(tracker, std::move(recipe));
 }
 
 /// A whole collection comes or goes.
@@ -30,7 +31,7 @@ template <class Event>
 void emitCollectionChange(const LMTracker& tracker,
                           const std::string& collectionID,
                           Number itemCount) {
-  emit<Event>(tracker, [=](Emission& event) {
+  emit<Event>(tracker, [itemCount, collectionID = collectionID](Emission& event) {
     event.push(SingleCollectionData::data(itemCount.integerValue(), collectionID));
   });
 }
@@ -105,7 +106,7 @@ void CollectionsEmits::emitCollectionRemoveEvent(const std::shared_ptr<LMTracker
 
 void CollectionsEmits::emitCollectionDescriptionEvent(const LMTracker& tracker,
                                                       const std::string& collectionID) {
-  emit<CollectionDescriptionEvent>(tracker, [=](Emission& event) {
+  emit<CollectionDescriptionEvent>(tracker, [collectionID = collectionID](Emission& event) {
     event.push(CollectionData{.collectionID = collectionID, .contentType = std::nullopt});
   });
 }
@@ -113,7 +114,8 @@ void CollectionsEmits::emitCollectionDescriptionEvent(const LMTracker& tracker,
 void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tracker,
                                             const ContentData& contentData) {
   if (const auto resolved = orFallback(tracker)) {
-    emit<WantListAddEvent>(*resolved, [=](Emission& event) { event.push(contentData); });
+    emit<WantListAddEvent>(
+        *resolved, [contentData = contentData](Emission& event) { event.push(contentData); });
   }
 }
 
@@ -124,9 +126,10 @@ void CollectionsEmits::emitWantListAddEvent(const std::shared_ptr<LMTracker>& tr
 
 void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
                                                    const ContentData& contentData) {
-  const auto item = WantListRemovalItemData::from(contentData);
-  emit<RemoveFromWantListEvent>(tracker,
-                                [=](Emission& event) { pushWantListRemoval(event, item); });
+  emit<RemoveFromWantListEvent>(
+      tracker, [item = WantListRemovalItemData::from(contentData)](Emission& event) {
+        pushWantListRemoval(event, item);
+      });
 }
 
 void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
@@ -137,15 +140,17 @@ void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
 void CollectionsEmits::emitRemoveFromWantListEvent(const LMTracker& tracker,
                                                    const std::string& contentID,
                                                    BridgedContentType contentType) {
-  const PendingPseudonyms pending = tracker.pseudonymsAsOfNow(contentID);
-  emit<RemoveFromWantListEvent>(tracker, [=](Emission& event) {
+  auto recipe = [contentType,
+                 contentID = contentID,
+                 pending = tracker.pseudonymsAsOfNow(contentID)](Emission& event) {
     const ContentPseudonyms pseudonyms = pending();
     pushWantListRemoval(event,
                         {.contentPrivateID = pseudonyms.contentPrivateID,
                          .contentUserID = pseudonyms.contentUserID,
                          .contentType = nativeValue(contentType),
                          .contentID = contentID});
-  });
+  };
+  emit<RemoveFromWantListEvent>(tracker, std::move(recipe));
 }
 
 void CollectionsEmits::emitRemoveFromWantToReadEvent(const std::shared_ptr<LMTracker>& tracker,
@@ -159,10 +164,11 @@ void CollectionsEmits::emitMarkAsFinishedEvent(const std::shared_ptr<LMTracker>&
                                                const ContentData& contentData,
                                                const std::optional<MarkedData>& markedData) {
   if (const auto resolved = orFallback(tracker)) {
-    emit<MarkAsFinishedEvent>(*resolved, [=](Emission& event) {
+    auto recipe = [markedData = markedData, contentData = contentData](Emission& event) {
       event.push(markedData);
       event.push(contentData);
-    });
+    };
+    emit<MarkAsFinishedEvent>(*resolved, std::move(recipe));
   }
 }
 

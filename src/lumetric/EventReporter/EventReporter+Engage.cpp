@@ -17,7 +17,7 @@ void EngageEmits::emitGetStartedActionEvent(const LMTracker& tracker,
 }
 
 void EngageEmits::emitExitLinkTapEvent(const LMTracker& tracker, const URL& url) {
-  emit<ExitLinkTapEvent>(tracker, [=](Emission& event) {
+  emit<ExitLinkTapEvent>(tracker, [url = url](Emission& event) {
     event.push(ExternalLinkData{url.withoutCredentials().absoluteString()});
   });
 }
@@ -26,10 +26,12 @@ void EngageEmits::emitNotificationEngagementEvent(
     const LMTracker& tracker,
     const BridgedNotificationEngagementData& engagementData,
     const BridgedNotificationData& notificationData) {
-  emit<NotificationEngagementEvent>(tracker, [=](Emission& event) {
+  auto recipe = [notificationData = notificationData,
+                 engagementData = engagementData](Emission& event) {
     event.push(notificationData);
     event.push(engagementData);
-  });
+  };
+  emit<NotificationEngagementEvent>(tracker, std::move(recipe));
 }
 
 void EngageEmits::emitUnifiedMessageActionEvent(
@@ -40,12 +42,16 @@ void EngageEmits::emitUnifiedMessageActionEvent(
     bool hasActionable,
     const std::optional<std::vector<std::string>>& actionIdentifier,
     const std::string& placementName) {
-  const MessageData messageData{
-      nativeValue(messageType), messageIdentifier, hasActionable, actionIdentifier, placementName};
-  emit<UnifiedMessageActionEvent>(tracker, [=](Emission& event) {
+  auto recipe = [actionPerformed = actionPerformed,
+                 messageData = MessageData{nativeValue(messageType),
+                                           messageIdentifier,
+                                           hasActionable,
+                                           actionIdentifier,
+                                           placementName}](Emission& event) {
     event.push(ActionData{actionPerformed});
     event.push(messageData, noTraits);
-  });
+  };
+  emit<UnifiedMessageActionEvent>(tracker, std::move(recipe));
 }
 
 void EngageEmits::emitAnnotationActionEvent(const LMTracker& tracker,
@@ -54,10 +60,11 @@ void EngageEmits::emitAnnotationActionEvent(const LMTracker& tracker,
   if (!stewardry::isDiagnosticSubmissionAllowed()) {
     return;
   }
-  emit<AnnotationActionEvent>(tracker, [=](Emission& event) {
+  auto recipe = [contentData = contentData, viewData = viewData](Emission& event) {
     event.push(contentData);
     event.push(viewData);
-  });
+  };
+  emit<AnnotationActionEvent>(tracker, std::move(recipe));
 }
 
 void EngageEmits::emitAnnotationActionEvent(const LMTracker& tracker,
@@ -75,11 +82,16 @@ void EngageEmits::emitScrubEvent(const LMTracker& tracker,
   if (!stewardry::isDiagnosticSubmissionAllowed()) {
     return;
   }
-  emit<ScrubEvent>(tracker, [=](Emission& event) {
+  auto recipe = [contentData = contentData,
+                 readingSettingsData = readingSettingsData,
+                 startPosition,
+                 endPosition,
+                 totalLength](Emission& event) {
     event.push(contentData);
     event.push(readingSettingsData);
     event.push(ScrubData{startPosition, endPosition, totalLength});
-  });
+  };
+  emit<ScrubEvent>(tracker, std::move(recipe));
 }
 
 void EngageEmits::emitScrubEvent(const LMTracker& tracker,

@@ -40,20 +40,22 @@ void ExposureEmits::emitLibraryViewEvent(const LMTracker& tracker,
 
 void ExposureEmits::emitBrowseCollectionScreenViewEvent(
     const LMTracker& tracker, Date startDate, const BridgedCollectionSummaryData& summaryData) {
-  emit<BrowseCollectionScreenViewEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate, summaryData = summaryData](Emission& event) {
     event.startedAt(startDate);
     event.push(summaryData);
-  });
+  };
+  emit<BrowseCollectionScreenViewEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitCollectionScreenViewEvent(const LMTracker& tracker,
                                                   Date startDate,
                                                   const std::string& collectionID,
                                                   Number itemCount) {
-  emit<CollectionScreenViewEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate, itemCount, collectionID = collectionID](Emission& event) {
     event.startedAt(startDate);
     event.push(SingleCollectionData::data(itemCount.integerValue(), collectionID));
-  });
+  };
+  emit<CollectionScreenViewEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitGetStartedViewEvent(const LMTracker& tracker, Date startDate) {
@@ -63,9 +65,10 @@ void ExposureEmits::emitGetStartedViewEvent(const LMTracker& tracker, Date start
 void ExposureEmits::emitAllInSeriesViewEvent(const LMTracker& tracker,
                                              const std::string& collectionID,
                                              std::int64_t collectionItemCount) {
-  emit<AllInSeriesViewEvent>(tracker, [=](Emission& event) {
+  auto recipe = [collectionItemCount, collectionID = collectionID](Emission& event) {
     event.push(SingleCollectionData::data(collectionItemCount, collectionID));
-  });
+  };
+  emit<AllInSeriesViewEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitRemoveSuggestionCardEvent(
@@ -77,17 +80,18 @@ void ExposureEmits::emitRemoveSuggestionCardEvent(
     std::optional<std::int32_t> supplementalContentCount,
     std::optional<SeriesType> seriesType,
     ProductionType productionType) {
-  const auto content = makeContentDataLater(tracker,
-                                            {.contentID = contentID,
-                                             .contentType = contentType,
-                                             .contentAcquisitionType = contentAcquisitionType,
-                                             .supplementalContentCount = supplementalContentCount,
-                                             .seriesType = seriesType,
-                                             .productionType = productionType});
-  emit<RemoveSuggestionCardEvent>(tracker, [=](Emission& event) {
+  auto content = makeContentDataLater(tracker,
+                                      {.contentID = contentID,
+                                       .contentType = contentType,
+                                       .contentAcquisitionType = contentAcquisitionType,
+                                       .supplementalContentCount = supplementalContentCount,
+                                       .seriesType = seriesType,
+                                       .productionType = productionType});
+  auto recipe = [suggestionType, content = std::move(content)](Emission& event) {
     event.push(content(), noTraits);
     event.push(SuggestionData{suggestionType}, noTraits);
-  });
+  };
+  emit<RemoveSuggestionCardEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitTabViewEvent(const LMTracker& tracker, Date startDate) {
@@ -97,30 +101,32 @@ void ExposureEmits::emitTabViewEvent(const LMTracker& tracker, Date startDate) {
 void ExposureEmits::emitShareSheetExposureEvent(const LMTracker& tracker,
                                                 Date startDate,
                                                 const LMAssetPropertyProvider& asset) {
-  const std::optional<ContentData> contentData = makeContentDataFromAsset(tracker, asset);
+  std::optional<ContentData> contentData = makeContentDataFromAsset(tracker, asset);
   if (!contentData) {
     return;
   }
-  emit<ShareSheetExposureEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate, contentData = std::move(contentData)](Emission& event) {
     event.startedAt(startDate);
     event.push(contentData);
-  });
+  };
+  emit<ShareSheetExposureEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitContextualActionSheetExposureEvent(
     const LMTracker& tracker,
     Date startDate,
     const std::shared_ptr<const LMAssetPropertyProvider>& asset) {
-  const std::optional<ContentData> contentData =
+  std::optional<ContentData> contentData =
       asset ? makeContentDataFromAsset(tracker, *asset) : std::nullopt;
   if (!contentData) {
     return;
   }
-  emit<ContextualActionSheetExposureEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate, contentData = std::move(contentData)](Emission& event) {
     event.startedAt(startDate);
     event.push(contentData);
     event.push(clickOn(*contentData));
-  });
+  };
+  emit<ContextualActionSheetExposureEvent>(tracker, std::move(recipe));
 }
 
 void ExposureEmits::emitUnifiedMessageExposureEvent(
@@ -131,15 +137,16 @@ void ExposureEmits::emitUnifiedMessageExposureEvent(
     bool hasActionable,
     const std::optional<std::vector<std::string>>& actionIdentifier,
     const std::string& placementName) {
-  emit<UnifiedMessageExposureEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate,
+                 messageData = MessageData{.messageType = nativeValue(messageType),
+                                           .messageIdentifier = messageIdentifier,
+                                           .hasActionable = hasActionable,
+                                           .actionIdentifier = actionIdentifier,
+                                           .placementName = placementName}](Emission& event) {
     event.startedAt(startDate);
-    event.push(MessageData{.messageType = nativeValue(messageType),
-                           .messageIdentifier = messageIdentifier,
-                           .hasActionable = hasActionable,
-                           .actionIdentifier = actionIdentifier,
-                           .placementName = placementName},
-               noTraits);
-  });
+    event.push(messageData, noTraits);
+  };
+  emit<UnifiedMessageExposureEvent>(tracker, std::move(recipe));
 }
 
 }  // namespace lumetric

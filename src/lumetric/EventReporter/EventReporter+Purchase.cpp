@@ -7,11 +7,14 @@ namespace lumetric {
 namespace {
 
 /// The records of a purchase at any stage. Only a failure has `failData`.
-Recipe purchase(const BridgedContentData& contentData,
-                const BridgedPurchaseData& purchaseData,
-                const std::optional<BridgedUpSellData>& upSellData,
-                const std::optional<BridgedPurchaseFailData>& failData = std::nullopt) {
-  return [=](Emission& event) {
+auto purchase(const BridgedContentData& contentData,
+              const BridgedPurchaseData& purchaseData,
+              const std::optional<BridgedUpSellData>& upSellData,
+              const std::optional<BridgedPurchaseFailData>& failData = std::nullopt) {
+  return [contentData = contentData,
+          purchaseData = purchaseData,
+          upSellData = upSellData,
+          failData = failData](Emission& event) {
     event.push(contentData);
     event.push(convertFields<PurchaseData>(purchaseData));
     if (failData) {

@@ -13,8 +13,11 @@ void IssueReportEmits::emitReportAnIssueEvent(
   if (!resolved) {
     return;
   }
-  const auto content = reportedContent(*resolved, contentID, supplementalContentCount);
-  emit<ReportAnIssueEvent>(*resolved, [=](Emission& event) { event.push(content()); });
+  emit<ReportAnIssueEvent>(
+      *resolved,
+      [content = reportedContent(*resolved, contentID, supplementalContentCount)](Emission& event) {
+        event.push(content());
+      });
 }
 
 void IssueReportEmits::emitReportAnIssueCompletionEvent(
@@ -27,11 +30,13 @@ void IssueReportEmits::emitReportAnIssueCompletionEvent(
   if (!resolved) {
     return;
   }
-  const auto content = reportedContent(*resolved, contentID, supplementalContentCount);
-  emit<ReportAnIssueCompletionEvent>(*resolved, [=](Emission& event) {
+  auto recipe = [content = reportedContent(*resolved, contentID, supplementalContentCount),
+                 issueOptions = issueOptions,
+                 issueSelected = issueSelected](Emission& event) {
     event.push(content());
     event.push(OptionListData{.optionIdentifier = issueOptions, .optionSelected = issueSelected});
-  });
+  };
+  emit<ReportAnIssueCompletionEvent>(*resolved, std::move(recipe));
 }
 
 IssueReportEmits::PendingContentData IssueReportEmits::reportedContent(

@@ -21,11 +21,14 @@ void emitSettingChange(const std::shared_ptr<LMTracker>& tracker,
   if (!tracker) {
     return;
   }
-  emit<Event>(*tracker, [=](Emission& event) {
+  auto recipe = [readingSessionData = readingSessionData,
+                 contentData = contentData,
+                 ... settings = settings](Emission& event) {
     event.push(readingSessionData);
     event.push(contentData);
     (event.push(settings), ...);
-  });
+  };
+  emit<Event>(*tracker, std::move(recipe));
 }
 
 }  // namespace
@@ -62,7 +65,13 @@ void ReadEmits::emitReadEventWithCompletion(
     const BridgedDoNotDisturbData& doNotDisturbData,
     Date startTime,
     Completion completion) {
-  emit<ReadEvent>(tracker, std::move(completion), [=](Emission& event) {
+  auto recipe = [startTime,
+                 readingSessionData = readingSessionData,
+                 contentData = contentData,
+                 readingSettingsData = readingSettingsData,
+                 upSellData = upSellData,
+                 contentSettingsData = contentSettingsData,
+                 doNotDisturbData = doNotDisturbData](Emission& event) {
     event.startedAt(startTime);
     event.push(readingSessionData);
     event.push(contentData);
@@ -74,7 +83,8 @@ void ReadEmits::emitReadEventWithCompletion(
                                            counts->highlightCount.integerValue()));
     }
     event.push(convertFields<DoNotDisturbData>(doNotDisturbData));
-  });
+  };
+  emit<ReadEvent>(tracker, std::move(completion), std::move(recipe));
 }
 
 void ReadEmits::emitReadingAutoNightSettingChangeEvent(const std::shared_ptr<LMTracker>& tracker,

@@ -43,7 +43,13 @@ void emitPlayback(const LMTracker& tracker,
                                        : ListeningActionSourceType::inApp,
       .listeningRoutedTo = ListeningRoutedTo::device};
 
-  emit<Event>(tracker, [=](Emission& event) {
+  auto recipe = [startTime,
+                 source,
+                 contentData = contentData,
+                 listeningSessionData = listeningSessionData,
+                 bitRateData = bitRateData,
+                 errorData = errorData,
+                 dndData = dndData](Emission& event) {
     if (startTime) {
       event.startedAt(*startTime);
     }
@@ -53,7 +59,8 @@ void emitPlayback(const LMTracker& tracker,
     event.push(convertFields<BitRateData>(bitRateData));
     event.push(convertFields<ErrorData>(errorData));
     event.push(convertFields<DoNotDisturbData>(dndData));
-  });
+  };
+  emit<Event>(tracker, std::move(recipe));
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ EventReporter& EventReporter::shared() {
 }
 
 void EventReporter::emitPageViewEvent(const LMTracker& tracker, const PageData& pageData) {
-  emit<PageViewEvent>(tracker, [=](Emission& event) { event.push(pageData); });
+  emit<PageViewEvent>(tracker, [pageData = pageData](Emission& event) { event.push(pageData); });
 }
 
 void EventReporter::emitRatingEvent(const std::shared_ptr<LMTracker>& tracker,
@@ -79,7 +86,7 @@ void EventReporter::emitRatingEvent(const std::shared_ptr<LMTracker>& tracker,
   if (!resolved) {
     return;
   }
-  const auto content = makeContentDataLater(
+  auto content = makeContentDataLater(
       *resolved,
       {.contentID = contentID,
        .contentType = nativeValue(contentType),
@@ -87,7 +94,7 @@ void EventReporter::emitRatingEvent(const std::shared_ptr<LMTracker>& tracker,
        .supplementalContentCount = toNative<std::optional<std::int32_t>>(supplementalContentCount),
        .productionType = nativeValue(productionType)},
       SeriesTypeSource::library);
-  emit<RatingEvent>(*resolved, [=](Emission& event) {
+  emit<RatingEvent>(*resolved, [rating, content = std::move(content)](Emission& event) {
     event.push(content());
     event.push(RatingData{ratingFromFraction(rating.floatValue())});
   });
@@ -124,17 +131,22 @@ void EventReporter::emitInitialAppStateQueryEvent(
     const BridgedLibraryData& libraryData,
     const BridgedCollectionSummaryData& collectionSummaryData,
     const BridgedReadingNowData& readingNowData) {
-  emit<InitialAppStateQueryEvent>(tracker, [=](Emission& event) {
+  auto recipe = [startDate,
+                 libraryData = libraryData,
+                 collectionSummaryData = collectionSummaryData,
+                 readingNowData = readingNowData](Emission& event) {
     event.startedAt(startDate);
     event.push(libraryData);
     event.push(collectionSummaryData);
     event.push(readingNowData);
-  });
+  };
+  emit<InitialAppStateQueryEvent>(tracker, std::move(recipe));
 }
 
 void EventReporter::emitHideBookEvent(const LMTracker& tracker,
                                       const BridgedContentData& contentData) {
-  emit<HideBookEvent>(tracker, [=](Emission& event) { event.push(contentData); });
+  emit<HideBookEvent>(tracker,
+                      [contentData = contentData](Emission& event) { event.push(contentData); });
 }
 
 void EventReporter::emitDragDropEvent(const std::vector<std::string>& contentIDs) {
@@ -154,15 +166,18 @@ void EventReporter::emitShareEvent(const std::shared_ptr<LMTracker>& tracker,
     return;
   }
   const auto child = parent->chain("ContentShare");
-  if (const auto contentData = makeContentDataFromAsset(*child, asset)) {
-    emit<ShareEvent>(*child, [=](Emission& event) { event.push(contentData); });
+  if (auto contentData = makeContentDataFromAsset(*child, asset)) {
+    emit<ShareEvent>(*child, [contentData = std::move(contentData)](Emission& event) {
+      event.push(contentData);
+    });
   }
 }
 
 void EventReporter::emitWidgetEngagementEvent(const LMTracker& tracker,
                                               const BridgedWidgetData& widgetData) {
-  emit<WidgetEngagementEvent>(
-      tracker, [=](Emission& event) { event.push(convertFields<WidgetData>(widgetData)); });
+  emit<WidgetEngagementEvent>(tracker, [widgetData = widgetData](Emission& event) {
+    event.push(convertFields<WidgetData>(widgetData));
+  });
 }
 
 void EventReporter::emitInBookSearchEvent(const LMTracker& tracker,
@@ -175,10 +190,12 @@ void EventReporter::emitInBookSearchEvent(const LMTracker& tracker,
 void EventReporter::emitInBookSearchEvent(const LMTracker& tracker,
                                           const ReadingSessionData& readingSessionData,
                                           const ContentData& contentData) {
-  emit<InBookSearchEvent>(tracker, [=](Emission& event) {
+  auto recipe = [readingSessionData = readingSessionData,
+                 contentData = contentData](Emission& event) {
     event.push(readingSessionData);
     event.push(contentData);
-  });
+  };
+  emit<InBookSearchEvent>(tracker, std::move(recipe));
 }
 
 void EventReporter::emitPlayAttemptEvent(const LMTracker& tracker,

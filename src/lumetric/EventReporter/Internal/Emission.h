@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,17 +50,24 @@ inline constexpr tallykit::DataEventTraits noTraits{};
 /// by value.
 using Recipe = Function<Emission&>;
 
+/// What an emit operation writes as its recipe: a lambda, which the caller's thread moves to the
+/// queue. `[=]` would make a const member of each reference parameter, and the move would copy
+/// those a second time; capture such a record as `name = name`.
+template <class Steps>
+concept MovableRecipe =
+    std::is_invocable_v<Steps&, Emission&> && std::is_nothrow_move_constructible_v<Steps>;
+
 void emit(const LMTracker& tracker, tallykit::AnyEventType event, Recipe recipe, Completion done);
 
 /// Runs `recipe` and submits `Event`, in one transaction that bypasses the tracker's history.
-template <tallykit::EventType Event>
-void emit(const LMTracker& tracker, Recipe recipe) {
+template <tallykit::EventType Event, MovableRecipe Steps>
+void emit(const LMTracker& tracker, Steps recipe) {
   emit(tracker, tallykit::describe<Event>(), std::move(recipe), {});
 }
 
 /// The same, with a `completion` that follows the submission.
-template <tallykit::EventType Event>
-void emit(const LMTracker& tracker, Completion completion, Recipe recipe) {
+template <tallykit::EventType Event, MovableRecipe Steps>
+void emit(const LMTracker& tracker, Completion completion, Steps recipe) {
   emit(tracker, tallykit::describe<Event>(), std::move(recipe), std::move(completion));
 }
 
