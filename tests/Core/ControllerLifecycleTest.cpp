@@ -145,6 +145,96 @@ INSTANTIATE_TEST_SUITE_P(,
                          AssertionInACallback,
                          testing::Values("willStart", "didStart", "willEnd", "didEnd"));
 
+// What the delegate reports while it hears of an end is the ending session's, even under an
+// assertion of its own, on its thread or on one that it waits for. No session follows.
+TEST_F(ControllerLifecycle, AReportDuringAnEndBelongsToTheEndingSession) {
+  const auto report = [this](int number) {
+    const auto assertion = controller->newSessionAssertion();
+    submitNumbered(*tracker(), number);
+  };
+  host->onCall = [&](std::string_view call) {
+    if (call == "willEnd") {
+      report(1);
+      std::jthread{report, 2};
+    }
+  };
+  launch();
+  report(0);
+  ASSERT_TRUE(log->waitFor("didEnd"));
+  endSession();
+
+  const auto events = delivered();
+  ASSERT_THAT(events, SizeIs(3));
+  for (const DeliveredEvent& event : events) {
+    EXPECT_EQ(event.sessionID, events.at(0).sessionID);
+  }
+  EXPECT_THAT(log->lines("Host: willStart"), SizeIs(1));
+  EXPECT_THAT(log->lines("Host: willEnd"), SizeIs(1));
+}
+
+/// The parameter says whether the link is followed on another thread, which the end waits for.
+struct LinkDuringAnEnd : ControllerFixture, testing::WithParamInterface<bool> {};
+
+TEST_P(LinkDuringAnEnd, OpensTheNextSessionWithItsReferral) {
+  const auto follow = [this] {
+    controller->setReferral(URL::parse("https://books.example/1?ct=spring"), "mail");
+  };
+  host->onCall = [&](std::string_view call) {
+    if (call != "willEnd") {
+      return;
+    }
+    if (GetParam()) {
+      std::jthread{follow};
+    } else {
+      follow();
+    }
+    submitNumbered(*tracker(), 1);
+  };
+  launch();
+  startSession();
+  submitNumbered(*tracker(), 0);
+  session.reset();
+  host->onCall = {};
+  startSession();
+  submitNumbered(*tracker(), 2);
+  endSession();
+
+  const auto events = delivered();
+  ASSERT_THAT(events, SizeIs(3));
+  EXPECT_EQ(events.at(1).sessionID, events.at(0).sessionID);
+  EXPECT_NE(events.at(2).sessionID, events.at(0).sessionID);
+  for (const DeliveredEvent& event : events) {
+    const bool isTheLinks = event.sessionID == events.at(2).sessionID;
+    EXPECT_EQ(event.ownSessionData.contains("referralData"), isTheLinks) << event.data;
+    EXPECT_EQ(event.context["sessionData"]["startMethod"] == "externalLink", isTheLinks);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkDuringAnEnd, testing::Bool());
+
+/// Hears of each end, and waits there for the controller to say that it has ended.
+struct EndWaiter final : tallykit::EventProcessorType {
+  void process(const tallykit::ProcessEvent& /*event*/) override {}
+  void didEndSession(const tallykit::Session& /*session*/, Date /*endDate*/) override {
+    answers.push_back(controller->waitForSessionEnd(Seconds(-1)));
+  }
+
+  std::shared_ptr<AnalyticsController> controller;
+  std::vector<bool> answers;  // Only on the access queue.
+};
+
+TEST_F(ControllerLifecycle, AProcessorMayWaitForTheEndThatItHears) {
+  const auto waiter = std::make_shared<EndWaiter>();
+  waiter->controller = controller;
+  host->processors.push_back(waiter);
+  launch();
+  startSession();
+  endSession();
+  settle();
+  EXPECT_THAT(waiter->answers, ElementsAre(true));
+  waiter->controller.reset();
+}
+
 TEST_F(ControllerLifecycle, AnAssertionTakenAsASessionEndsLeavesNoGap) {
   launch();
   auto first = controller->newSessionAssertion();

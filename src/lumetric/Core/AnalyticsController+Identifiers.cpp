@@ -37,10 +37,11 @@ PendingPseudonyms AnalyticsController::pseudonymsAsOfNow(const std::string& cont
 
 Identity AnalyticsController::State::identity() const {
   return locked([&] {
-    if (!current->hasOpened()) {
+    const Session& session = *bound();
+    if (!session.hasOpened()) {
       return privateData.isCurrent() ? privateData.identity() : Identity();
     }
-    return current->isOvertaken ? Identity() : current->identity.value_or(Identity());
+    return session.identity.value_or(Identity());
   });
 }
 
@@ -147,7 +148,6 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
       LogArgument::Withheld());
 
   State& state = *state_;
-  state.awaitReleasedSession();
   const PrivateData fresh = state.privateDataSource.generatePrivateData();
   // A new analytics ID with the old seeds, or the reverse, would tie the two users together.
   if (!Identity().updatedWith(fresh).isComplete()) {
@@ -172,11 +172,9 @@ void AnalyticsController::resetPrivateData(std::function<void()> completion) {
     state.privateData.beginReset(fresh);
     state.privateDataSource.syncPrivateData(state.privateData.identity().values(),
                                             std::move(finish));
-    const State::SessionState sessionState = state.sessionState();
-    if (sessionState == State::SessionState::active) {
+    // A session whose end is being told keeps its user, since its release came first.
+    if (state.sessionState() == State::SessionState::active) {
       state.current->identity = state.privateData.identity();
-    } else if (sessionState == State::SessionState::released) {
-      state.current->isOvertaken = true;
     }
     state.userIDResetEventPending = true;
     state.submitPendingReset(now);

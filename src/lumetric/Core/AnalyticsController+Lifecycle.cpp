@@ -15,20 +15,12 @@ namespace {
 /// A longer timeout is as good as none, and its deadline might not fit the clock.
 constexpr Seconds longestTimeout = std::chrono::years(100);
 
-/// The delegate may in turn be waiting for a thread that waits for it to hear of a release.
-constexpr std::chrono::seconds releasePatience(1);
-
 }  // namespace
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionAssertion() {
-  if (!state_->assertionProvider) {
-    return nullptr;
-  }
-  state_->awaitReleasedSession();
-  auto assertion = state_->assertionProvider->newAssertion();
-  // Its transition may be left to a thread that is reporting another, for which it must not wait.
-  state_->ensureSession();
-  return assertion;
+  const auto& provider = state_->assertionProvider;
+  // The provider tells of a start before this returns, so the session is open by then.
+  return provider ? provider->newAssertion() : nullptr;
 }
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionExtendingAssertion() {
@@ -41,37 +33,11 @@ std::optional<Date> AnalyticsController::sessionStartTime() const {
 }
 
 void AnalyticsController::countingAssertProviderTransitionToNonZero() {
-  Logger::analyticsController().info("Session Start");
-  State& state = *state_;
-  if (!state.isOnOwnQueue()) {
-    state.workQueue.sync([&] {
-      state.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
-      state.sessionDidStart(*state.ensureSession());
-    });
-    return;
-  }
-
-  // The delegate hears of this start late, perhaps after the session. If it takes a short assertion
-  // at each start, that starts another, which must last until it has heard or there is no end to
-  // it.
-  const bool isEcho = state.workQueue.isCurrent() && state.isTellingOfAStartLate;
-  state.enqueue([session = state.ensureSession(),
-                 extension = isEcho ? newSessionExtendingAssertion() : nullptr](State& self) {
-    self.isTellingOfAStartLate = true;
-    self.tellDelegate(&State::Delegate::analyticsControllerWillStartSession);
-    self.sessionDidStart(*session);
-    self.isTellingOfAStartLate = false;
-  });
+  state_->followAssertions();
 }
 
 void AnalyticsController::countingAssertProviderTransitionToZero() {
-  Logger::analyticsController().info("Session End");
-  const auto session = state_->locked([&] {
-    state_->releasingThread = std::this_thread::get_id();
-    return state_->current;
-  });
-  state_->tellDelegate(&AnalyticsControllerDelegate::analyticsControllerWillEndSession);
-  state_->closeSession(session, /*mayOpenNext=*/true);
+  state_->followAssertions();
 }
 
 bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
@@ -81,8 +47,8 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
 
   const auto isInactive = [&] { return state_->sessionState() == State::SessionState::inactive; };
   std::unique_lock lock(state_->mutex);
-  // An end has to pass the work queue, so there it would wait in vain.
-  if (timeout != Seconds::zero() && !state_->workQueue.isCurrent()) {
+  // An end passes both of the library's queues, so there it would wait in vain.
+  if (timeout != Seconds::zero() && !state_->isOnOwnQueue()) {
     const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
     state_->sessionStateChanged.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
   }
@@ -93,18 +59,79 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   return hasEnded;
 }
 
-std::shared_ptr<ControllerSession> AnalyticsController::State::ensureSession() {
+void AnalyticsController::State::followAssertions() {
   const Date now = currentTime();
-  return inCallOrder([&] {
-    if (!current->hasOpened()) {
-      openSession(now);
+  const auto [ended, started] = inCallOrder([&] { return nextChange(now); });
+  if (started) {
+    tellOfStart(started);
+  }
+  if (!ended) {
+    return;
+  }
+
+  Logger::analyticsController().info("Session End");
+  // Until this returns, whatever is reported belongs to the ending session, on any thread.
+  tellDelegate(&Delegate::analyticsControllerWillEndSession);
+  const auto next = inCallOrder([&] { return finishEnd(currentTime(), /*mayOpenNext=*/true); });
+  if (next) {
+    tellOfStart(next);
+  }
+}
+
+AnalyticsController::State::Change AnalyticsController::State::nextChange(Date now) {
+  if (ending) {
+    return {};  // Its end is being told, and its teller follows the assertions afterwards.
+  }
+  const auto period = assertionProvider->period();
+  if (current->hasOpened() && current->period != period) {
+    beginEnd();
+    return {.ended = ending};
+  }
+  if (!current->hasOpened() && period != 0) {
+    openSession(now, period);
+    return {.started = current};
+  }
+  return {};
+}
+
+void AnalyticsController::State::beginEnd() {
+  ending = std::exchange(current, std::make_shared<Session>(Session{.lasting = current->lasting}));
+  ++endingSessions;
+}
+
+std::shared_ptr<ControllerSession> AnalyticsController::State::finishEnd(Date now,
+                                                                         bool mayOpenNext) {
+  const std::shared_ptr<Session> ended = std::exchange(ending, nullptr);
+  if (!ended) {
+    return nullptr;
+  }
+  // Whoever has taken an assertion meanwhile may be reporting already. So the next session's
+  // start comes first, which ends this one and leaves no gap between the two.
+  const auto period = mayOpenNext ? assertionProvider->period() : 0;
+  if (period != 0) {
+    openSession(now, period);
+  }
+  if (ended->manager && ended->manager != current->manager) {
+    ended->manager->end(now, {});
+  }
+  enqueue(&State::endSession, ended);
+  sessionStateChanged.notify_all();
+  return period != 0 ? current : nullptr;
+}
+
+void AnalyticsController::State::endAtOnce() {
+  inCallOrder([&] {
+    if (current->hasOpened() && !ending) {
+      beginEnd();
     }
-    return current;
+    finishEnd(currentTime(), /*mayOpenNext=*/false);
   });
 }
 
-void AnalyticsController::State::openSession(Date now) {
+void AnalyticsController::State::openSession(
+    Date now, leaftools::LTCountingAssertionProvider::Period period) {
   current->startTime = now;
+  current->period = period;
   current->identifier = makeUUID();
   current->manager = sessionManager.get();
   findIdentity();
@@ -117,43 +144,17 @@ void AnalyticsController::State::openSession(Date now) {
   }
 }
 
-void AnalyticsController::State::closeSession(const std::shared_ptr<Session>& session,
-                                              bool mayOpenNext) {
-  const Date now = currentTime();
-  inCallOrder([&] {
-    if (session != current || !session->hasOpened()) {
-      return;
-    }
-    current = std::make_shared<Session>(Session{.lasting = session->lasting});
-    releasingThread = {};
-    ++endingSessions;
-
-    // Whoever has taken an assertion meanwhile may be reporting already. So the next session's
-    // start comes first, which ends this one and leaves no gap between the two.
-    if (mayOpenNext && assertionProvider->isNonZero()) {
-      openSession(now);
-    }
-    if (session->manager && session->manager != current->manager) {
-      session->manager->end(now, {});
-    }
-    enqueue(&State::endSession, session);
-  });
-  sessionStateChanged.notify_all();
-}
-
-void AnalyticsController::State::awaitReleasedSession() {
-  std::unique_lock lock(mutex);
-  const std::shared_ptr<Session> session = current;
-  const auto isOver = [&] {
-    return current != session || sessionState() != SessionState::released;
+void AnalyticsController::State::tellOfStart(const std::shared_ptr<Session>& session) {
+  Logger::analyticsController().info("Session Start");
+  const auto step = [session](State& self) {
+    self.tellDelegate(&Delegate::analyticsControllerWillStartSession);
+    self.sessionDidStart(*session);
   };
-  if (!isOnOwnQueue() && releasingThread != std::this_thread::get_id()) {
-    sessionStateChanged.wait_for(lock, releasePatience, isOver);
-  }
-  // Cutting the delegate short is better than giving the old user anything of the new.
-  if (session->isOvertaken) {
-    lock.unlock();
-    closeSession(session, /*mayOpenNext=*/true);
+  // The access queue must not wait for the delegate, which may be waiting for an event.
+  if (tallykit::AccessQueue::background().isCurrent()) {
+    enqueue(step);
+  } else {
+    workQueue.sync([&] { step(*this); });
   }
 }
 
@@ -161,9 +162,13 @@ bool AnalyticsController::State::isOnOwnQueue() const {
   return workQueue.isCurrent() || tallykit::AccessQueue::background().isCurrent();
 }
 
+const std::shared_ptr<ControllerSession>& AnalyticsController::State::bound() const {
+  return ending ? ending : current;
+}
+
 AnalyticsController::State::SessionState AnalyticsController::State::sessionState() const {
   if (current->hasOpened()) {
-    return assertionProvider->isNonZero() ? SessionState::active : SessionState::released;
+    return SessionState::active;
   }
   return endingSessions > 0 ? SessionState::ending : SessionState::inactive;
 }
@@ -192,11 +197,12 @@ void AnalyticsController::State::endSession(Session& session) {
   }
   resumePrivateDataQueue();
 
+  // This runs on the access queue once the session's last event is through, before the processors
+  // hear of its end: one that waits for the end there must not wait for that queue.
   const auto reportEnd = [weakSelf = weak_from_this()] {
     if (const auto self = weakSelf.lock()) {
-      self->enqueue([](State& state) { state.sessionDidEnd(); });
+      self->sessionDidEnd();
     }
-    AppManager::shared().flush([] { Logger::analyticsController().info("Session flushed"); });
   };
   if (session.manager) {
     session.manager->conclude(session.identifier, reportEnd);
@@ -208,7 +214,11 @@ void AnalyticsController::State::endSession(Session& session) {
 void AnalyticsController::State::sessionDidEnd() {
   locked([&] { --endingSessions; });
   sessionStateChanged.notify_all();
-  tellDelegate(&Delegate::analyticsControllerDidEndSession);
+  enqueue([](State& self) { self.tellDelegate(&Delegate::analyticsControllerDidEndSession); });
+  // Queued, so that it comes after the processors have heard of the end.
+  tallykit::AccessQueue::background().async([] {
+    AppManager::shared().flush([] { Logger::analyticsController().info("Session flushed"); });
+  });
 }
 
 void AnalyticsController::State::tellDelegate(

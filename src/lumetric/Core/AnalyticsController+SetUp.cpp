@@ -71,7 +71,7 @@ void AnalyticsController::connect(const std::shared_ptr<AnalyticsController>& co
 
 AnalyticsController::~AnalyticsController() {
   // The release of an assertion that is still held will reach nobody.
-  state_->closeSession(state_->locked([&] { return state_->current; }), /*mayOpenNext=*/false);
+  state_->endAtOnce();
 }
 
 void AnalyticsController::start() {
@@ -82,8 +82,14 @@ void AnalyticsController::start() {
           tallykit::FlushProcessor{{didStartSession, didEndSession, didLeaveGroup}, flushInterval},
       .timestampJitter = configureTimestampJitter(configurationProvider()),
       .privacyValidationProvider = std::make_shared<tallykit::DisabledPrivacyValidationProvider>()};
+  AppManager& app = AppManager::shared();
+  if (!app.applicationGroupIdentifier()) {
+    Logger::analyticsController().error(
+        "start() came before AppManager::startAppSession(), so no event will be uploaded: call "
+        "startAppSession() first");
+  }
   const tallykit::SessionManager manager =
-      AppManager::shared().appSessionManager().createSessionManager(configuration);
+      app.appSessionManager().createSessionManager(configuration);
 
   // The processors come first, or another thread could submit an event that none of them sees.
   addEventProcessors(manager.processorManager(), delegate());
@@ -120,7 +126,12 @@ void AnalyticsController::setUserConfiguration(
 }
 
 std::shared_ptr<LMTracker> AnalyticsController::applicationTracker() const {
-  return state_->applicationTracker.get();
+  auto tracker = state_->applicationTracker.get();
+  if (!tracker) {
+    Logger::analyticsController().error(
+        "The application tracker is null until start() has been called");
+  }
+  return tracker;
 }
 
 void AnalyticsController::setApplicationTracker(std::shared_ptr<LMTracker> tracker) {

@@ -30,7 +30,7 @@ void replaceOrAppend(std::vector<std::string>& entries, const std::string& entry
 
 void AnalyticsController::setReferral(const std::optional<URL>& url, const std::string& app) {
   const Referral referral = parseReferral(url, app);
-  state_->awaitReleasedSession();
+  // A session whose end is being told is no longer current, so the link opens the next.
   state_->locked([&] {
     state_->current->referral = referral;
     if (referral.url) {
@@ -43,7 +43,7 @@ void AnalyticsController::setReferral(const std::optional<URL>& url, const std::
 void AnalyticsController::setTreatmentData(
     const std::optional<BridgedReaderyTreatmentData>& treatmentData) {
   const auto record = treatmentData ? std::optional(treatmentData->nativeValue()) : std::nullopt;
-  const auto tracker = applicationTracker();
+  const auto tracker = state_->applicationTracker.get();  // Absent before `start`, quietly.
   // All under one lock, or two setters could leave two records on the tracker, or the wrong one.
   state_->inCallOrder([&] {
     state_->current->lasting.treatmentData = record;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <thread>
 
 #include "lumetric/Platform/Base/SerialQueue.h"
@@ -8,18 +9,30 @@
 namespace lumetric::leaftools {
 namespace {
 
-/// Writes "<" and ">" for the transitions. It has no lock, since they must never overlap.
+/// Writes "<" and ">" for the transitions, as they are told.
 struct Transitions final : LTCountingAssertionProviderDelegate {
   void countingAssertProviderTransitionToNonZero() override { note('<'); }
   void countingAssertProviderTransitionToZero() override { note('>'); }
 
   void note(char transition) {
-    if (const auto action = std::exchange(duringNext, {})) {
+    std::function<void()> action;
+    {
+      const std::lock_guard lock(mutex);
+      action = std::exchange(duringNext, {});
+    }
+    if (action) {
       action();
     }
+    const std::lock_guard lock(mutex);
     seen += transition;
   }
 
+  std::string seenSoFar() {
+    const std::lock_guard lock(mutex);
+    return seen;
+  }
+
+  std::mutex mutex;
   std::string seen;
   std::function<void()> duringNext;
 };
@@ -34,40 +47,44 @@ TEST_F(CountingAssertionTest, AnExtendingAssertionKeepsAPeriodOpenButStartsNone)
   provider.newExtendingAssertion().reset();
   auto extending = provider.newExtendingAssertion();
   EXPECT_EQ(delegate->seen, "");
+  EXPECT_EQ(provider.period(), 0);
 
   auto first = provider.newAssertion();
   EXPECT_EQ(delegate->seen, "<");
   provider.newAssertion().reset();
   first.reset();
   EXPECT_EQ(delegate->seen, "<");
+  EXPECT_EQ(provider.period(), 1);
 
   extending.reset();
   EXPECT_EQ(delegate->seen, "<>");
+  EXPECT_EQ(provider.period(), 0);
 }
 
-TEST_F(CountingAssertionTest, ACallbackMayWaitForAQueueThatTakesOrDropsAnAssertion) {
+// A transition is told before the call that made it returns, so a callback may wait for a thread
+// that takes or drops an assertion.
+TEST_F(CountingAssertionTest, ACallbackMayWaitForAThreadThatTakesAnAssertion) {
   SerialQueue queue("Host");
   auto held = provider.newAssertion();
-  const auto take = [&] { held = provider.newAssertion(); };
-  const auto restart = [&] {
-    held.reset();
-    take();
+  std::string seenByTheEnd;
+  delegate->duringNext = [&] {
+    queue.sync([&] { held = provider.newAssertion(); });
+    seenByTheEnd = delegate->seenSoFar();
   };
 
-  // The end's callback starts a period, whose start's callback ends it and starts another.
-  delegate->duringNext = [&] {
-    queue.sync(take);
-    delegate->duringNext = [&] { queue.sync(restart); };
-  };
   std::exchange(held, nullptr).reset();
-  EXPECT_EQ(delegate->seen, "<><><");
+  EXPECT_EQ(seenByTheEnd, "<<");
+  EXPECT_EQ(delegate->seen, "<<>");
+  EXPECT_EQ(provider.period(), 2);
 
   delegate->duringNext = [&] { provider.newAssertion().reset(); };
   held.reset();
-  EXPECT_EQ(delegate->seen, "<><><><>");
+  EXPECT_EQ(delegate->seen, "<<><>>");
+  EXPECT_EQ(provider.period(), 0);
 }
 
-TEST_F(CountingAssertionTest, TransitionsAlternateAcrossThreads) {
+// Threads' reports may cross, but each period is told once as it begins and once as it ends.
+TEST_F(CountingAssertionTest, EveryPeriodIsToldOnceEachWayAcrossThreads) {
   std::vector<std::jthread> threads(4);
   for (std::jthread& thread : threads) {
     thread = std::jthread([this] {
@@ -80,8 +97,12 @@ TEST_F(CountingAssertionTest, TransitionsAlternateAcrossThreads) {
   threads.clear();
 
   const std::string& seen = delegate->seen;
-  EXPECT_TRUE(seen.starts_with('<') && seen.ends_with('>'));
-  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+  const auto starts = std::count(seen.begin(), seen.end(), '<');
+  EXPECT_GT(starts, 0);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), '>'), starts);
+  EXPECT_EQ(provider.period(), 0);
+  const auto next = provider.newAssertion();
+  EXPECT_EQ(provider.period(), static_cast<LTCountingAssertionProvider::Period>(starts) + 1);
 }
 
 TEST_F(CountingAssertionTest, AnAssertionOutlivesItsProvider) {

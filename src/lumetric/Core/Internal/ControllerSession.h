@@ -9,6 +9,7 @@
 #include "lumetric/Core/Internal/Identity.h"
 #include "lumetric/Core/Internal/PrivateDataCache.h"
 #include "lumetric/Core/Internal/Referral.h"
+#include "lumetric/Platform/Services/Leaftools/LTCountingAssertionProvider.h"
 #include "lumetric/Platform/Tallykit/SessionManager.h"
 #include "lumetric/Records/Session/ReaderyTreatmentData.h"
 #include "lumetric/Records/Session/ReferralData.h"
@@ -38,10 +39,10 @@ struct ControllerSession {
   std::optional<Referral> referral{};
   std::optional<ReferralData> unsentReferral{};
   std::optional<Identity> identity{};  ///< Absent until the fetch has answered.
-  bool isOvertaken = false;            ///< By a reset after its last release.
 
   // Set under that lock when it opens, and never again.
   std::optional<Date> startTime{};
+  leaftools::LTCountingAssertionProvider::Period period = 0;  ///< Of the assertions that it serves.
   std::string identifier{};
   std::optional<tallykit::SessionManager> manager{};  ///< Absent before the controller's `start`.
 

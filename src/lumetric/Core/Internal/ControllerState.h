@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "lumetric/Core/AnalyticsController.h"
@@ -26,9 +25,8 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
     : std::enable_shared_from_this<State> {
   enum class SessionState {
     inactive,
-    active,    ///< A session runs, and an assertion is held.
-    released,  ///< It runs on, until the delegate has heard of the last release.
-    ending,    ///< None runs, but the end of one has not been reported yet.
+    active,  ///< A session runs.
+    ending,  ///< None runs, but the end of one has not been reported yet.
   };
   using Delegate = AnalyticsControllerDelegate;
   using Session = ControllerSession;
@@ -74,29 +72,37 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
 
   // Lifecycle: AnalyticsController+Lifecycle.cpp
 
-  /// The running session, which is opened now if there is none.
-  std::shared_ptr<Session> ensureSession();
+  /// What one look at the assertions has changed.
+  struct Change {
+    std::shared_ptr<Session> ended{};
+    std::shared_ptr<Session> started{};
+  };
 
-  /// Does nothing unless `session` is running.
-  void closeSession(const std::shared_ptr<Session>& session, bool mayOpenNext);
+  /// Ends the running session if the assertions that it served are gone, and opens one for those
+  /// that have none, telling the delegate. It runs on the thread whose assertion changed the count.
+  void followAssertions();
 
-  /// A session that the host has let go runs on while the delegate hears of that. Whatever is meant
-  /// for the time after it calls this first.
-  void awaitReleasedSession();
+  /// Ends the running session without a word to the delegate, which is gone.
+  void endAtOnce();
 
-  /// Whether the delegate, on the work queue, may be waiting for the caller.
+  /// Whether the caller is one of the library's queues, which an end must pass.
   [[nodiscard]] bool isOnOwnQueue() const;
 
   // Under the lock.
-  void openSession(Date now);
+  Change nextChange(Date now);
+  void beginEnd();
+  std::shared_ptr<Session> finishEnd(Date now, bool mayOpenNext);  // Gives the session it opened.
+  void openSession(Date now, leaftools::LTCountingAssertionProvider::Period period);
+  [[nodiscard]] const std::shared_ptr<Session>& bound() const;  ///< That of a call made now.
   [[nodiscard]] SessionState sessionState() const;
+
+  void tellOfStart(const std::shared_ptr<Session>& session);
 
   // On the work queue.
   void sessionDidStart(Session& session);
   void endSession(Session& session);
-  void sessionDidEnd();
-  bool isTellingOfAStartLate = false;
 
+  void sessionDidEnd();  // On the access queue, before the processors hear of it.
   void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;
 
   // Context: AnalyticsController.cpp
@@ -125,8 +131,8 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
 
   mutable std::mutex mutex;  // Guards everything below.
   std::condition_variable sessionStateChanged;
-  std::thread::id releasingThread;  // The one on which the delegate hears of the last release.
   std::shared_ptr<Session> current = std::make_shared<Session>();  // Running, or else the next.
+  std::shared_ptr<Session> ending;  // While the delegate hears of its end, what it reports is its.
   std::size_t endingSessions = 0;
   PrivateDataCache privateData;
   bool userIDResetEventPending = false;

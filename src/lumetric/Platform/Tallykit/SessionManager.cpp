@@ -58,10 +58,7 @@ void SessionManager::push(std::string identifier, std::vector<SessionPush> pushe
 void SessionManager::conclude(std::string identifier, Task completion) const {
   pipeline_->accessQueue().async(
       [pipeline = pipeline_, identifier = std::move(identifier), done = std::move(completion)] {
-        pipeline->concludeSession(identifier);
-        if (done) {
-          done();
-        }
+        pipeline->concludeSession(identifier, done);
       });
 }
 

@@ -51,8 +51,9 @@ class SessionManager {
   /// The same for one session, which may have ended if it awaits its conclusion.
   void push(std::string identifier, std::vector<SessionPush> pushes) const;
 
-  /// Tells the processors of the end of a session that has awaited this, and calls `completion` as
-  /// `end` does.
+  /// Tells the processors of the end of a session that has awaited this. `completion` is called
+  /// exactly once on the access queue: once the session's last event has been processed, just
+  /// before they hear of its end, or at once if it has no such session.
   void conclude(std::string identifier, Task completion) const;
 
   [[nodiscard]] const Tracker& tracker() const { return tracker_; }

@@ -16,49 +16,33 @@ class LTCountingAssertionProvider::Count {
   void add(bool isExtending) {
     std::unique_lock lock(mutex_);
     ++alive_;
-    if (!isExtending && !isNonZero_) {
-      transition(lock);
+    if (isExtending || period_ != 0) {
+      return;
     }
+    period_ = ++periods_;
+    lock.unlock();
+    report(&LTCountingAssertionProviderDelegate::countingAssertProviderTransitionToNonZero);
   }
 
   void remove() {
     std::unique_lock lock(mutex_);
-    if (--alive_ == 0 && isNonZero_) {
-      transition(lock);
+    if (--alive_ > 0 || period_ == 0) {
+      return;
     }
+    period_ = 0;
+    lock.unlock();
+    report(&LTCountingAssertionProviderDelegate::countingAssertProviderTransitionToZero);
   }
 
-  bool isNonZero() {
+  Period period() {
     const std::lock_guard lock(mutex_);
-    return isNonZero_;
+    return period_;
   }
 
  private:
-  void transition(std::unique_lock<std::mutex>& lock) {
-    isNonZero_ = !isNonZero_;
-    // Two waiting reports are enough to end one period and begin the next. A third cancels the
-    // second, so that busy threads cannot pile up work for the one that reports.
-    unreported_ = unreported_ == 2 ? 1 : unreported_ + 1;
-    if (std::exchange(isReporting_, true)) {
-      return;
-    }
-    while (unreported_ > 0) {
-      --unreported_;
-      reportedNonZero_ = !reportedNonZero_;
-      const bool toNonZero = reportedNonZero_;
-      lock.unlock();
-      shielded("the assertions' delegate", [&] { report(toNonZero); });
-      lock.lock();
-    }
-    isReporting_ = false;
-  }
-
-  void report(bool toNonZero) const {
-    const auto delegate = delegate_.lock();
-    if (delegate && toNonZero) {
-      delegate->countingAssertProviderTransitionToNonZero();
-    } else if (delegate) {
-      delegate->countingAssertProviderTransitionToZero();
+  void report(void (LTCountingAssertionProviderDelegate::*transition)()) const {
+    if (const auto delegate = delegate_.lock()) {
+      shielded("the assertions' delegate", [&] { ((*delegate).*transition)(); });
     }
   }
 
@@ -66,10 +50,8 @@ class LTCountingAssertionProvider::Count {
 
   std::mutex mutex_;       // Guards everything below.
   std::size_t alive_ = 0;  // Of both kinds.
-  bool isNonZero_ = false;
-  bool reportedNonZero_ = false;
-  int unreported_ = 0;
-  bool isReporting_ = false;
+  Period period_ = 0;
+  Period periods_ = 0;
 };
 
 class LTCountingAssertionProvider::Assertion final : public LTAssertion {
@@ -95,8 +77,8 @@ std::shared_ptr<LTAssertion> LTCountingAssertionProvider::newExtendingAssertion(
   return std::make_shared<Assertion>(count_, /*isExtending=*/true);
 }
 
-bool LTCountingAssertionProvider::isNonZero() const {
-  return count_->isNonZero();
+LTCountingAssertionProvider::Period LTCountingAssertionProvider::period() const {
+  return count_->period();
 }
 
 }  // namespace lumetric::leaftools

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "lumetric/Platform/Base/Object.h"
@@ -7,8 +8,10 @@
 
 namespace lumetric::leaftools {
 
-/// Hears when the count leaves zero and when it returns. The two calls alternate, never overlap,
-/// and are made under no lock, so each may take or drop assertions, or wait for a thread that does.
+/// Hears when the count leaves zero and when it returns, on the thread whose assertion made it so,
+/// before that thread goes on, and under no lock. So each call may take or drop assertions, or wait
+/// for a thread that does. Two threads' calls may overlap or cross: go by `period()`, not by the
+/// order in which they come.
 class LTCountingAssertionProviderDelegate : public virtual Object {
  public:
   virtual void countingAssertProviderTransitionToNonZero() = 0;
@@ -17,12 +20,12 @@ class LTCountingAssertionProviderDelegate : public virtual Object {
 
 /// Hands out assertions and counts those that are alive. Any thread may take or release one, and
 /// they may outlive the provider.
-///
-/// The thread that causes a transition reports it before it goes on. If another is being reported
-/// just then, it does not wait: the reporting thread takes the new one on afterwards. A period that
-/// both begins and ends behind such a waiting report is not reported.
 class LTCountingAssertionProvider {
  public:
+  /// The times that the count has left zero, while it has not returned; 0 while it is zero. So two
+  /// readings differ if it has been zero in between.
+  using Period = std::uint64_t;
+
   explicit LTCountingAssertionProvider(std::weak_ptr<LTCountingAssertionProviderDelegate> delegate);
 
   [[nodiscard]] std::shared_ptr<LTAssertion> newAssertion() const;
@@ -30,8 +33,8 @@ class LTCountingAssertionProvider {
   /// It keeps the count from returning to zero, but never makes it leave zero.
   [[nodiscard]] std::shared_ptr<LTAssertion> newExtendingAssertion() const;
 
-  /// Whether the count has left zero and not yet returned. The reports may be behind.
-  [[nodiscard]] bool isNonZero() const;
+  [[nodiscard]] Period period() const;
+  [[nodiscard]] bool isNonZero() const { return period() != 0; }
 
  private:
   class Count;

@@ -89,14 +89,20 @@ void Pipeline::endSession(Date endDate) {
   }
 }
 
-void Pipeline::concludeSession(const std::string& identifier) {
+void Pipeline::concludeSession(const std::string& identifier, const Task& beforeItsEnd) {
   const auto found = sessions_.find(identifier);
   if (found == sessions_.end() || !found->second.endDate) {
+    if (beforeItsEnd) {
+      beforeItsEnd();
+    }
     return;
   }
   const SessionState state = std::move(sessions_.extract(found).mapped());
   for (const ProcessEvent& event : state.lastEvents) {
     tellProcessors(&EventProcessorType::process, event);
+  }
+  if (beforeItsEnd) {
+    beforeItsEnd();
   }
   tellProcessors(&EventProcessorType::didEndSession, state.session, *state.endDate);
   tellProcessors(&EventProcessorType::didLeaveGroup, SessionGroup::default_);

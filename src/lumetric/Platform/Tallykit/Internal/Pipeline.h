@@ -34,7 +34,7 @@ class Pipeline {
                     const SessionOpening& opening);
   void updateSession(const std::string& identifier, const std::vector<SessionPush>& pushes);
   void endSession(Date endDate);
-  void concludeSession(const std::string& identifier);
+  void concludeSession(const std::string& identifier, const Task& beforeItsEnd = {});
 
   // The steps of one event, in order.
   [[nodiscard]] bool acceptsEvents() const;
