@@ -77,6 +77,22 @@ TEST_F(ControllerSetUp, OnlyAStartAfterUploadsWereEnabledUploads) {
   EXPECT_THAT(namesOf(delivered()), ElementsAre("Numbered"));
 }
 
+// A host that starts in the wrong order hears of it, once for each mistake, and what it must call.
+TEST_F(ControllerSetUp, AStartInTheWrongOrderIsLogged) {
+  EXPECT_EQ(controller->applicationTracker(), nullptr);
+  EXPECT_THAT(log->lines("error"),
+              ElementsAre("error Lumetric.AnalyticsController: The application tracker is null "
+                          "until start() has been called"));
+
+  log->clear();
+  controller->start();
+  submitNumbered(*tracker(), 1);
+  EXPECT_THAT(log->lines("error"),
+              ElementsAre("error Lumetric.AnalyticsController: start() came before "
+                          "AppManager::startAppSession(), so no event will be uploaded: call "
+                          "startAppSession() first"));
+}
+
 TEST_F(ControllerSetUp, ASubclassOverridesWhatTheRuntimeCalls) {
   struct Counting final : AnalyticsController {
     explicit Counting(int first) : refreshes(first) {}

@@ -146,16 +146,21 @@ void AnalyticsController::State::openSession(
 
 void AnalyticsController::State::tellOfStart(const std::shared_ptr<Session>& session) {
   Logger::analyticsController().info("Session Start");
-  const auto step = [session](State& self) {
-    self.tellDelegate(&Delegate::analyticsControllerWillStartSession);
-    self.sessionDidStart(*session);
+  const auto hear = [this] {
+    tellDelegate(&Delegate::analyticsControllerWillStartSession);
+    tellDelegate(&Delegate::analyticsControllerDidStartSession);
   };
-  // The access queue must not wait for the delegate, which may be waiting for an event.
+  // The access queue must not wait for the delegate, which may be waiting for an event. So there
+  // it hears at once, in order with an end that may follow on the same queue.
   if (tallykit::AccessQueue::background().isCurrent()) {
-    enqueue(step);
-  } else {
-    workQueue.sync([&] { step(*this); });
+    hear();
+    enqueue(&State::sessionDidStart, session);
+    return;
   }
+  workQueue.sync([&] {
+    hear();
+    sessionDidStart(*session);
+  });
 }
 
 bool AnalyticsController::State::isOnOwnQueue() const {
@@ -175,7 +180,6 @@ AnalyticsController::State::SessionState AnalyticsController::State::sessionStat
 
 void AnalyticsController::State::sessionDidStart(Session& session) {
   assert(workQueue.isCurrent());
-  tellDelegate(&Delegate::analyticsControllerDidStartSession);
   pushSessionDataIfUserIsKnown(session);
   resumePrivateDataQueue();
 
