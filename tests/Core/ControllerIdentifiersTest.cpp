@@ -170,7 +170,8 @@ TEST_F(ControllerIdentifiers, ASessionThatWasLetGoBeforeAResetStaysTheOldUsers) 
   EXPECT_EQ(events[2].sessionID, "");
 }
 
-/// The parameter says whether the host goes on inside the callback, or on another thread.
+/// The parameter says whether the host goes on inside the callback, or on another thread that the
+/// callback waits for. What it reports there is the ending session's; the reset is the next one's.
 struct ResetAsASessionEnds : ControllerIdentifiers, testing::WithParamInterface<bool> {};
 
 TEST_P(ResetAsASessionEnds, GivesEachUserOnlyItsOwn) {
@@ -180,22 +181,20 @@ TEST_P(ResetAsASessionEnds, GivesEachUserOnlyItsOwn) {
     session = controller->newSessionAssertion();
     reportAnIssue();
   };
-  std::future<void> elsewhere;
   host->onCall = [&, isFirst = true](std::string_view call) mutable {
     if (call == "willEnd" && std::exchange(isFirst, false)) {
       reportAnIssue();
       if (GetParam()) {
         startAfresh();
       } else {
-        elsewhere = std::async(std::launch::async, startAfresh);
-        elsewhere.wait_for(std::chrono::milliseconds(50));
+        std::async(std::launch::async, startAfresh).wait();
       }
     }
   };
   startSession();
   tracker()->timeAppSessionEndEvent();
   std::exchange(session, nullptr).reset();
-  elsewhere = {};
+  reportAnIssue();
   endSession();
 
   const PrivateData fresh = store->values.get();
@@ -209,7 +208,8 @@ TEST_P(ResetAsASessionEnds, GivesEachUserOnlyItsOwn) {
     referrals += user != "old" && event.ownSessionData.contains("referralData") ? 1 : 0;
   }
   EXPECT_EQ(referrals, 1);
-  EXPECT_THAT(pseudonyms["old"], ElementsAre(obfuscateID("b1", "old-user")));
+  const std::string old = obfuscateID("b1", "old-user");
+  EXPECT_THAT(pseudonyms["old"], ElementsAre(old, old));
   EXPECT_THAT(pseudonyms[fresh.at(kLMPrivateAnalyticsID)],
               ElementsAre(obfuscateID("b1", fresh.at(kLMPrivateUserSeed))));
 }

@@ -146,21 +146,17 @@ void AnalyticsController::State::openSession(
 
 void AnalyticsController::State::tellOfStart(const std::shared_ptr<Session>& session) {
   Logger::analyticsController().info("Session Start");
-  const auto hear = [this] {
-    tellDelegate(&Delegate::analyticsControllerWillStartSession);
-    tellDelegate(&Delegate::analyticsControllerDidStartSession);
+  const auto step = [session](State& self) {
+    self.tellDelegate(&Delegate::analyticsControllerWillStartSession);
+    self.sessionDidStart(*session);
   };
-  // The access queue must not wait for the delegate, which may be waiting for an event. So there
-  // it hears at once, in order with an end that may follow on the same queue.
+  // The access queue must not wait for the delegate, which may be waiting for it. So from there it
+  // hears later, perhaps after the session has ended.
   if (tallykit::AccessQueue::background().isCurrent()) {
-    hear();
-    enqueue(&State::sessionDidStart, session);
-    return;
+    enqueue(step);
+  } else {
+    workQueue.sync([&] { step(*this); });
   }
-  workQueue.sync([&] {
-    hear();
-    sessionDidStart(*session);
-  });
 }
 
 bool AnalyticsController::State::isOnOwnQueue() const {
@@ -180,6 +176,7 @@ AnalyticsController::State::SessionState AnalyticsController::State::sessionStat
 
 void AnalyticsController::State::sessionDidStart(Session& session) {
   assert(workQueue.isCurrent());
+  tellDelegate(&Delegate::analyticsControllerDidStartSession);
   pushSessionDataIfUserIsKnown(session);
   resumePrivateDataQueue();
 

@@ -75,11 +75,11 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   // Sessions. One lasts for as long as any assertion is held.
 
   /// What is reported to a tracker from this call's return until the assertion's release belongs to
-  /// a session. If this starts one, it waits until the delegate has heard of that, except in a
-  /// callback of the delegate, a processor or a tracker, or while another thread is starting one.
+  /// a session. If this starts one, it waits until the delegate has heard of that, except on the
+  /// access queue, in a processor.
   ///
-  /// While the delegate hears of the last release on another thread, this, `setReferral` and
-  /// `resetPrivateData` wait for it, a second at most.
+  /// The last release ends the session at once. Taken while the delegate hears of that end, this
+  /// joins the ending session; if it is still held when the delegate returns, the next one starts.
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() final;
 
   /// Keeps a running session open, but never starts one.
@@ -91,7 +91,8 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   /// Waits until no session is running or ending, and returns whether that is so. Call it before
   /// the process exits: the last session's events are then on disk.
   ///
-  /// A negative `timeout` sets no limit. Zero only asks, as does a call on the work queue.
+  /// A negative `timeout` sets no limit. Zero only asks, as does a call on the work queue or the
+  /// access queue, which an end must pass. In a processor's `didEndSession` the end has come.
   virtual bool waitForSessionEnd(Seconds timeout);
 
   // The session's context. A change reaches the running session, or else the next. The context is

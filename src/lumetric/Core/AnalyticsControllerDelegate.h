@@ -33,7 +33,8 @@ class AnalyticsControllerDelegate : public virtual Object {
   virtual void analyticsControllerDidStartSession(AnalyticsController& /*controller*/) {}
 
   /// Called on the thread that released the last assertion. This is the moment to push the records
-  /// of the session's last event.
+  /// of the session's last event: whatever is reported until this returns belongs to the ending
+  /// session, on any thread. A referral or a reset from here on is the next session's.
   virtual void analyticsControllerWillEndSession(AnalyticsController& /*controller*/) {}
 
   /// The session's events are safely queued. The next session may have started already.

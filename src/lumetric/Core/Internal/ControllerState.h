@@ -99,7 +99,7 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   void tellOfStart(const std::shared_ptr<Session>& session);
 
   // On the work queue.
-  void sessionDidStart(Session& session);  // Once the delegate has heard.
+  void sessionDidStart(Session& session);
   void endSession(Session& session);
 
   void sessionDidEnd();  // On the access queue, before the processors hear of it.
