@@ -208,7 +208,7 @@ TEST_P(ResetAsASessionEnds, GivesEachUserOnlyItsOwn) {
     referrals += user != "old" && event.ownSessionData.contains("referralData") ? 1 : 0;
   }
   EXPECT_EQ(referrals, 1);
-  const std::string old = obfuscateID("b1", "old-user");
+  const auto old = obfuscateID("b1", "old-user");
   EXPECT_THAT(pseudonyms["old"], ElementsAre(old, old));
   EXPECT_THAT(pseudonyms[fresh.at(kLMPrivateAnalyticsID)],
               ElementsAre(obfuscateID("b1", fresh.at(kLMPrivateUserSeed))));
