@@ -1,9 +1,15 @@
 // Checks what the collector receives from a random host against what that knew at each call. To
-// play a sequence again, set LUMETRIC_TEST_SEED to the seed that its failure has printed.
+// play a sequence again, set LUMETRIC_TEST_SEED to the seed that its failure has printed. Then the
+// same for hosts whose callbacks report, take their time or follow links, and for hosts that start
+// up in the wrong order.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
+#include "Support/CallbackHost.h"
 #include "Support/RandomHost.h"
+#include "lumetric/EventReporter/EventReporter.h"
 
 namespace lumetric::test {
 namespace {
@@ -89,6 +95,161 @@ TEST_P(HostSequence, EveryEventTellsTheTruth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostSequence, testing::Bool());
+
+struct CallbackCase {
+  const char* name;
+  CallbackBehaviour behaviour;
+};
+
+class HostCallbacks : public CallbackHost, public testing::WithParamInterface<CallbackCase> {
+ protected:
+  /// The events of each session, in order, by its identifier.
+  static std::map<std::string, std::vector<DeliveredEvent>> bySession(
+      const std::vector<DeliveredEvent>& events) {
+    std::map<std::string, std::vector<DeliveredEvent>> sessions;
+    for (const DeliveredEvent& event : events) {
+      sessions[event.sessionID].push_back(event);
+    }
+    return sessions;
+  }
+
+  /// Each numbered event arrives once, in the session that it was reported in.
+  void checkReports(const std::vector<DeliveredEvent>& events) {
+    std::set<std::size_t> numbers;
+    for (const DeliveredEvent& event : events) {
+      if (event.name != "ReportAnIssueEvent") {
+        continue;
+      }
+      const std::size_t number = event.data.at("contentData").at("supplementalContentCount");
+      const Report& known = reports.at(number);
+      SCOPED_TRACE("event " + std::to_string(number) + ", reported in " + known.call +
+                   " of session " + std::to_string(known.session));
+      EXPECT_TRUE(numbers.insert(number).second) << "it arrived twice";
+      EXPECT_EQ(sessionIDs.emplace(known.session, event.sessionID).first->second, event.sessionID)
+          << "it arrived in another session than the others reported in its session";
+      EXPECT_EQ(sessions.emplace(event.sessionID, known.session).first->second, known.session)
+          << "it arrived in the same session as those of another";
+    }
+    EXPECT_EQ(numbers.size(), reports.size()) << "numbered events were lost";
+  }
+
+  /// A referral rides on the first event of its session, and on no other event.
+  void checkReferrals(const std::string& sessionID, const std::vector<DeliveredEvent>& events) {
+    const auto session = sessions.find(sessionID);
+    ASSERT_NE(session, sessions.end()) << "a session without a numbered event";
+    const auto expected = referrals.find(session->second);
+    for (std::size_t index = 0; index < events.size(); ++index) {
+      const JSON& own = events.at(index).ownSessionData;
+      const bool takes = index == 0 && expected != referrals.end();
+      SCOPED_TRACE(events.at(index).name + " as event " + std::to_string(index) + " of session " +
+                   std::to_string(session->second));
+      EXPECT_EQ(own.value("/referralData/referringInboundUrl"_json_pointer, ""),
+                takes ? expected->second : "");
+      EXPECT_EQ(own.contains("campaignData"), takes);
+    }
+  }
+
+  std::map<int, std::string> sessionIDs;
+  std::map<std::string, int> sessions;
+};
+
+TEST_P(HostCallbacks, EveryEventTellsTheTruth) {
+  play(GetParam().behaviour);
+  const std::vector<DeliveredEvent> events = delivered();
+  checkReports(events);
+
+  // No session starts that nobody asked for, and each ends once.
+  const auto sessionsDelivered = bySession(events);
+  EXPECT_FALSE(sessionsDelivered.contains("")) << "events arrived outside any session";
+  EXPECT_EQ(sessionsDelivered.size(), static_cast<std::size_t>(opened))
+      << "the host and its processor started " << opened << " sessions";
+  for (const auto& [sessionID, its] : sessionsDelivered) {
+    EXPECT_EQ(std::ranges::count(namesOf(its), "AppSessionEndEvent"), 1) << sessionID;
+    checkReferrals(sessionID, its);
+  }
+
+  // The processor asks in each didEndSession, when nothing is held.
+  EXPECT_EQ(endAnswers.size(), static_cast<std::size_t>(opened));
+  EXPECT_THAT(endAnswers, testing::Each(true)) << "waitForSessionEnd on the access queue";
+}
+
+using namespace std::chrono_literals;
+
+const std::set<std::string, std::less<>> everyCallback = {"willStart",
+                                                          "didStart",
+                                                          "setUserID",
+                                                          "resetSession",
+                                                          "resetCompletion",
+                                                          "willEnd",
+                                                          "didEndSession"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ,
+    HostCallbacks,
+    testing::Values(
+        CallbackCase{"ReportInEveryCallback", {.reportingCalls = everyCallback}},
+        CallbackCase{"FollowALinkDuringASlowEnd",
+                     {.willEndTakes = 1500ms, .followsLinkDuringEnd = true}},
+        CallbackCase{"WaitInTheEndForALinkToBeFollowed",
+                     {.followsLinkDuringEnd = true, .waitsForLink = true}},
+        CallbackCase{
+            "AllAtOnce",
+            {everyCallback, 1500ms, /*followsLinkDuringEnd=*/true, /*waitsForLink=*/true}}),
+    [](const testing::TestParamInfo<CallbackCase>& info) { return info.param.name; });
+
+/// A host that starts up in the wrong order. Each event that it reports then is either delivered
+/// or refused with one error line that names the call to make first.
+class HostStartUp : public ControllerFixture {
+ protected:
+  /// Reports one event with `on` in a session, and says whether the collector has received it.
+  bool arrives(const std::shared_ptr<LMTracker>& on) {
+    watchdog("taking an assertion", [this] { session = controller->newSessionAssertion(); });
+    watchdog("reporting", [&] { EventReporter::shared().emitReportAnIssueEvent(on, "b1", 0); });
+    watchdog("ending the session", [this] { endSession(); });
+    const auto events = watchdog("flushing", [this] { return delivered(); });
+    return std::ranges::count(namesOf(events), "ReportAnIssueEvent") == 1;
+  }
+
+  /// The lines at one of `levels` that contain `text`.
+  [[nodiscard]] std::size_t lines(std::string_view text,
+                                  std::initializer_list<std::string_view> levels) const {
+    return std::ranges::count_if(log->lines(text), [&](const std::string& line) {
+      return std::ranges::any_of(levels, [&](std::string_view level) {
+        return line.starts_with(level) && line.at(level.size()) == ' ';
+      });
+    });
+  }
+
+  [[nodiscard]] std::size_t errors(std::string_view text) const {
+    return lines(text, {"error", "fault"});
+  }
+
+  Watchdog watchdog;
+};
+
+TEST_F(HostStartUp, StartBeforeStartAppSession) {
+  controller->start();
+  AppManager::shared().startAppSession(group, /*enableUploads=*/true);
+  const std::shared_ptr<LMTracker> root = tracker();
+
+  const std::size_t before = errors("startAppSession");
+  if (!arrives(root)) {
+    EXPECT_EQ(errors("startAppSession"), before + 1) << "the event was lost without a word";
+  }
+}
+
+TEST_F(HostStartUp, NoStart) {
+  AppManager::shared().startAppSession(group, /*enableUploads=*/true);
+  const std::shared_ptr<LMTracker> root = tracker();
+  EXPECT_EQ(root, nullptr);
+  EXPECT_GT(lines("start()", {"default", "error", "fault"}), 0)
+      << "asking for the application tracker before start() goes unsaid";
+
+  const std::size_t before = errors("start()");
+  if (!arrives(root)) {
+    EXPECT_EQ(errors("start()"), before + 1) << "the event was lost without a word";
+  }
+}
 
 }  // namespace
 }  // namespace lumetric::test
