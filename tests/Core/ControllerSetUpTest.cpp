@@ -87,10 +87,12 @@ TEST_F(ControllerSetUp, AStartInTheWrongOrderIsLogged) {
   log->clear();
   controller->start();
   submitNumbered(*tracker(), 1);
-  EXPECT_THAT(log->lines("error"),
-              ElementsAre("error Lumetric.AnalyticsController: start() came before "
-                          "AppManager::startAppSession(), so no event will be uploaded: call "
-                          "startAppSession() first"));
+  submitNumbered(*tracker(), 2);
+  settle();
+  const std::string refusal =
+      "error Lumetric.AnalyticsController: Unable to upload <private>: call "
+      "AppManager::startAppSession() before the controller's start()";
+  EXPECT_THAT(log->lines("error"), ElementsAre(refusal, refusal));
 }
 
 TEST_F(ControllerSetUp, ASubclassOverridesWhatTheRuntimeCalls) {

@@ -46,11 +46,21 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   const auto began = std::chrono::steady_clock::now();
 
   const auto isInactive = [&] { return state_->sessionState() == State::SessionState::inactive; };
+  const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
+  const auto deadline = began + (isLimited ? timeout : longestTimeout);
   std::unique_lock lock(state_->mutex);
   // An end passes both of the library's queues, so there it would wait in vain.
-  if (timeout != Seconds::zero() && !state_->isOnOwnQueue()) {
-    const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
-    state_->sessionStateChanged.wait_for(lock, isLimited ? timeout : longestTimeout, isInactive);
+  const bool mayWait = timeout != Seconds::zero() && !state_->isOnOwnQueue();
+  // The processors hear of an end just after this does. So it lets them finish, which puts the
+  // events on disk, and looks again, since one of them may have started another session.
+  while (mayWait && state_->sessionStateChanged.wait_until(lock, deadline, isInactive)) {
+    lock.unlock();
+    const Seconds left = deadline - std::chrono::steady_clock::now();
+    const bool isHeard = tallykit::AccessQueue::background().drain(left);
+    lock.lock();
+    if (!isHeard || isInactive()) {
+      break;
+    }
   }
   const bool hasEnded = isInactive();
   lock.unlock();

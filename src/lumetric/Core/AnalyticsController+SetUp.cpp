@@ -35,6 +35,17 @@ tallykit::TimestampJitter configureTimestampJitter(
                  : tallykit::TimestampJitter::disabled();
 }
 
+/// Stands in for the upload processor of a controller that was started before the app session:
+/// such a host has made a mistake, and hears of each event that it loses by it.
+class StartedTooEarly final : public tallykit::EventProcessorType {
+ public:
+  void process(const tallykit::ProcessEvent& event) override {
+    Logger::analyticsController().error(
+        "Unable to upload %s: call AppManager::startAppSession() before the controller's start()",
+        event.name);
+  }
+};
+
 void addEventProcessors(const tallykit::ProcessorManager& processors,
                         const std::shared_ptr<AnalyticsControllerDelegate>& delegate) {
   processors.add(std::make_shared<tallykit::LoggingEventProcessor>(
@@ -45,6 +56,8 @@ void addEventProcessors(const tallykit::ProcessorManager& processors,
   if (const auto config = app.uploadBatchEventConfig()) {
     processors.add(std::make_shared<tallykit::UploadBatchEventProcessor>(
         app.client(), app.shared_from_this(), tallykit::ContentType::json, *config));
+  } else if (!app.applicationGroupIdentifier()) {
+    processors.add(std::make_shared<StartedTooEarly>());
   }
   processors.add(app.debugProcessor());
 
@@ -82,14 +95,8 @@ void AnalyticsController::start() {
           tallykit::FlushProcessor{{didStartSession, didEndSession, didLeaveGroup}, flushInterval},
       .timestampJitter = configureTimestampJitter(configurationProvider()),
       .privacyValidationProvider = std::make_shared<tallykit::DisabledPrivacyValidationProvider>()};
-  AppManager& app = AppManager::shared();
-  if (!app.applicationGroupIdentifier()) {
-    Logger::analyticsController().error(
-        "start() came before AppManager::startAppSession(), so no event will be uploaded: call "
-        "startAppSession() first");
-  }
   const tallykit::SessionManager manager =
-      app.appSessionManager().createSessionManager(configuration);
+      AppManager::shared().appSessionManager().createSessionManager(configuration);
 
   // The processors come first, or another thread could submit an event that none of them sees.
   addEventProcessors(manager.processorManager(), delegate());

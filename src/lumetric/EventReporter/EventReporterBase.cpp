@@ -144,7 +144,13 @@ std::shared_ptr<LMTracker> EventReporterBase::fallbackTracker() {
 
 std::shared_ptr<LMTracker> EventReporterBase::orFallback(
     const std::shared_ptr<LMTracker>& tracker) {
-  return tracker ? tracker : fallbackTracker();
+  auto resolved = tracker ? tracker : fallbackTracker();
+  if (!resolved) {
+    Logger::eventReporter().error(
+        "Unable to submit an event: it was given no tracker, and no visible screen has one. A "
+        "controller's application tracker is null until its start()");
+  }
+  return resolved;
 }
 
 }  // namespace lumetric

@@ -69,7 +69,7 @@ class EventReporterBase : public virtual Object,
   /// The tracker of the screen that the user sees; null if there is none.
   [[nodiscard]] static std::shared_ptr<LMTracker> fallbackTracker();
 
-  /// `tracker` itself, unless it is null.
+  /// `tracker` itself, unless it is null. With neither, the event is refused, and that is logged.
   [[nodiscard]] static std::shared_ptr<LMTracker> orFallback(
       const std::shared_ptr<LMTracker>& tracker);
 
