@@ -59,6 +59,17 @@ void Reading::emit(const LMTracker& tracker) const {
       tracker, session_, content_, settings_, upSell_, counts_, focus_, startTime_);
 }
 
+std::future<void> Reading::handOff(SleepingThread& thread) const {
+  // The thread only frees them: what is measured is the caller's part.
+  return thread.post([session = session_,
+                      content = content_,
+                      settings = settings_,
+                      upSell = upSell_,
+                      counts = counts_,
+                      focus = focus_,
+                      startTime = startTime_] {});
+}
+
 ReadEvent::Model Reading::model() const {
   const std::int64_t start = millisecondsSince1970(startTime_);
   return {.readingSessionData = session_.nativeValue(),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <string>
 
+#include "SleepingThread.h"
 #include "lumetric/Bridge/ReaderBridges.h"
 #include "lumetric/Bridge/SharedBridges.h"
 #include "lumetric/Core/LMTracker.h"
@@ -15,6 +17,9 @@ class Reading {
   Reading();
 
   void emit(const LMTracker& tracker) const;
+
+  /// Hands `thread` copies of the records that `emit` takes, and nothing more.
+  std::future<void> handOff(SleepingThread& thread) const;
 
   /// The same event, as it is encoded.
   [[nodiscard]] ReadEvent::Model model() const;

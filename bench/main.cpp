@@ -11,6 +11,7 @@
 
 #include "Reading.h"
 #include "RunningHost.h"
+#include "SleepingThread.h"
 #include "lumetric/Platform/Coding/Encode.h"
 
 namespace lumetric::bench {
@@ -28,19 +29,46 @@ void encode(benchmark::State& state, std::string (*encoder)(const ReadEvent::Mod
   state.counters["bytes"] = static_cast<double>(encoder(model).size());
 }
 
-/// The median time inside the call. It includes one reading of the clock, and after a pause the
-/// waking of the access queue.
-void call(benchmark::State& state, RunningHost* host, std::size_t calls, Seconds pause) {
+Seconds median(std::vector<Seconds>& times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+template <class Operation>
+Seconds timeOf(Operation operation) {
+  const auto start = Steady::now();
+  operation();
+  return Steady::now() - start;
+}
+
+/// The median time inside the call, in a burst. It includes one reading of the clock.
+void call(benchmark::State& state, RunningHost* host, std::size_t calls) {
   std::vector<Seconds> times(calls);
   for ([[maybe_unused]] const auto round : state) {
     for (Seconds& time : times) {
-      std::this_thread::sleep_for(pause);
-      const auto start = Steady::now();
-      reading.emit(host->tracker());
-      time = Steady::now() - start;
+      time = timeOf([host] { reading.emit(host->tracker()); });
     }
-    std::sort(times.begin(), times.end());
-    state.SetIterationTime(times[times.size() / 2].count());
+    state.SetIterationTime(median(times).count());
+    host->deliver(times.size());
+  }
+}
+
+/// The same after a pause, which adds the waking of the access queue's thread. In turn with each
+/// call, and after the same pause, it times the floor: handing the same records to a sleeping
+/// thread of the bench's own. Its median, in seconds, is the counter "floor".
+void pacedCall(benchmark::State& state, RunningHost* host, std::size_t calls, Seconds pause) {
+  SleepingThread thread;
+  std::vector<Seconds> times(calls);
+  std::vector<Seconds> floors(calls);
+  for ([[maybe_unused]] const auto round : state) {
+    for (std::size_t index = 0; index < calls; ++index) {
+      std::this_thread::sleep_for(pause);
+      times[index] = timeOf([host] { reading.emit(host->tracker()); });
+      std::this_thread::sleep_for(pause);
+      floors[index] = timeOf([&thread] { reading.handOff(thread); });
+    }
+    state.SetIterationTime(median(times).count());
+    state.counters["floor"] = median(floors).count();
     host->deliver(times.size());
   }
 }
@@ -59,7 +87,8 @@ void deliver(benchmark::State& state, RunningHost* host, int rounds, int eventsP
   }
 }
 
-/// Prints as usual, and keeps each benchmark's median.
+/// Prints as usual, and keeps each benchmark's median in seconds, and the median of each of its
+/// counters as "benchmark/counter".
 class MedianReporter final : public benchmark::ConsoleReporter {
  public:
   MedianReporter() : ConsoleReporter(OO_None) {}
@@ -67,7 +96,12 @@ class MedianReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        const std::string& name = run.run_name.function_name;
+        medians_[name] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) {
+          medians_[name + "/" + counter] = value;
+        }
         ConsoleReporter::ReportRuns({run});
       }
     }
@@ -76,6 +110,12 @@ class MedianReporter final : public benchmark::ConsoleReporter {
   void printRatio(const char* name, const char* measured, const char* reference) const {
     if (medians_.contains(measured) && medians_.contains(reference)) {
       std::printf("%s %.3f\n", name, medians_.at(measured) / medians_.at(reference));
+    }
+  }
+
+  void printMicroseconds(const char* name, const char* measured) const {
+    if (medians_.contains(measured)) {
+      std::printf("%s %.2f\n", name, medians_.at(measured) * 1e6);
     }
   }
 
@@ -101,8 +141,8 @@ void run() {
   const auto repeat = [](benchmark::internal::Benchmark* timedByItself, int times) {
     timedByItself->UseManualTime()->Iterations(1)->Repetitions(times);
   };
-  repeat(RegisterBenchmark("call", call, &host, 1000, Seconds::zero()), 21);
-  repeat(RegisterBenchmark("pacedCall", call, &host, 100, std::chrono::milliseconds(3)), 7);
+  repeat(RegisterBenchmark("call", call, &host, 1000), 21);
+  repeat(RegisterBenchmark("pacedCall", pacedCall, &host, 100, std::chrono::milliseconds(3)), 7);
   repeat(RegisterBenchmark("deliver20k", deliver, &host, 1, 20'000), 7);
   repeat(RegisterBenchmark("deliver200k", deliver, &host, 20, 10'000), 3);
 
@@ -112,6 +152,8 @@ void run() {
   std::printf("\n");
   reporter.printRatio("caller_ratio", "call", "reference");
   reporter.printRatio("paced_caller_ratio", "pacedCall", "reference");
+  reporter.printRatio("paced_floor_ratio", "pacedCall", "pacedCall/floor");
+  reporter.printMicroseconds("paced_floor_us", "pacedCall/floor");
   reporter.printRatio("encode_ratio", "encode", "reference");
   reporter.printRatio("delivered_ratio", "deliver20k", "reference");
   reporter.printRatio("growth_ratio", "deliver200k", "deliver20k");
