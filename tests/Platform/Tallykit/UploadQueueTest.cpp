@@ -110,6 +110,21 @@ TEST_F(UploadQueue, AFileThatIsNoDatabaseIsSetAside) {
   EXPECT_THAT(log->lines("error Tallykit: The upload queue was damaged"), SizeIs(1));
 }
 
+TEST_F(UploadQueue, AFileSetAsideEarlierIsKept) {
+  writeFile(directory / "queue.sqlite.damaged", "earlier");
+  writeFile(directory / "queue.sqlite.damaged-wal", "its journal");
+  writeFile(file, kilobyte);
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.submit(2);
+  host.flush();
+
+  EXPECT_EQ(received(), numbers(0, 2));
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged"), "earlier");
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged-wal"), "its journal");
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged.2"), kilobyte);
+}
+
 TEST_F(UploadQueue, DamageThatIsFoundWhileSendingDoesNotCostTheRunningSession) {
   UploadHost host(server.url());
   host.startSession("S");

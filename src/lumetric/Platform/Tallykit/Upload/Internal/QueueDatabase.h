@@ -42,9 +42,10 @@ class QueueDatabase {
   /// False if it met damage, and has set the file aside.
   bool attempt(const Operation& operation);
   void open();
-  void setAside();
-  /// How many events a damaged file still shows, for the log; empty if it cannot be read.
-  std::string describeEvents();
+  /// `isEmpty` if SQLite has counted no events in it.
+  void setAside(bool isEmpty);
+  /// How many events a damaged file still shows; none if it cannot be read.
+  std::optional<std::int64_t> countEvents();
   [[nodiscard]] bool isInPlace() const;
   [[nodiscard]] FileLock lockForSetUp() const;
 
