@@ -68,6 +68,19 @@ TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
   EXPECT_EQ(tallykit::Database(file).integer("SELECT count(*) FROM sessions"), 0);
 }
 
+TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
+  // Killed, so that SQLite's journal and index are left too.
+  ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "flush", "kill"}).finish();
+  makeReadableByAll(home.path());
+  UploadHost host(server.url());
+  host.submit(1);
+  host.flush();
+
+  for (const char* name : {"queue.sqlite", "queue.sqlite-wal", "queue.sqlite-shm", "queue.lock"}) {
+    EXPECT_TRUE(isPrivate(directory / name)) << name;
+  }
+}
+
 TEST_F(UploadQueue, ABatchNamesTheClientThatQueuedIt) {
   UploadHost extension(server.url(), UploadHost::standardConfig, {}, "org.example.extension");
   extension.submit(1);
