@@ -231,6 +231,26 @@ TEST_F(UploadQueue, ShortRunsOnADiskWithNoRoomAtAllGoOnWhereTheLastStopped) {
   EXPECT_EQ(received(), numbers(0, 150));
 }
 
+TEST_F(UploadQueue, AProcessThatKeptOthersOutOfAFullDiskLetsThemInWhenItHasUploaded) {
+  ASSERT_EQ(ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "start", "context", "submit=5"})
+                .finish(),
+            0);
+  UploadHost host(server.url());
+  host.consent.allow();
+  {
+    // With the second batch refused, the queue is not spent, and stays open.
+    const FullDisk full(1000);
+    server.answerNext({{200}, {503}});
+    host.flush();
+  }
+  ASSERT_EQ(
+      ChildProcess({UPLOAD_HOST, server.url(), "from=100", "submit=1", "allow", "flush"}).finish(),
+      0);
+  Numbers expected = numbers(0, 10);
+  expected.push_back(100);
+  EXPECT_THAT(received(), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(UploadQueue, SessionsThatEndOnAFullDiskKeepNoDescriptors) {
   UploadHost host(server.url());
   host.submit(1);

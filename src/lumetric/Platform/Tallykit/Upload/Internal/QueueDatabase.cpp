@@ -46,7 +46,20 @@ std::string setAsideName(const std::string& database) {
 
 }  // namespace
 
+QueueDatabase::Lease::Lease(QueueDatabase& database) : database_(database) {
+  const std::lock_guard lock(database_.mutex_);
+  ++database_.leases_;
+}
+
+QueueDatabase::Lease::~Lease() {
+  const std::lock_guard lock(database_.mutex_);
+  if (--database_.leases_ == 0 && database_.isClaimed_) {
+    database_.database_.reset();
+  }
+}
+
 void QueueDatabase::use(const Operation& operation) {
+  const Lease lease(*this);
   for (int count = 0; count < mostAttempts; ++count) {
     std::unique_lock lock(mutex_);
     if (!attempt(operation)) {
@@ -66,6 +79,7 @@ void QueueDatabase::checkpoint() {
 }
 
 void QueueDatabase::removeIf(const std::function<bool(Database&, Generation)>& isSpent) {
+  const Lease lease(*this);
   const std::lock_guard lock(mutex_);
   if (!database_) {
     return;
@@ -81,13 +95,6 @@ void QueueDatabase::removeIf(const std::function<bool(Database&, Generation)>& i
   if (!isInPlace()) {
     database_.reset();
     file_.reset();
-  }
-}
-
-void QueueDatabase::letOthersIn() {
-  const std::lock_guard lock(mutex_);
-  if (isClaimed_) {
-    database_.reset();
   }
 }
 
