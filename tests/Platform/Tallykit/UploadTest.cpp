@@ -205,6 +205,19 @@ TEST_F(Upload, AFlushThatTheHostAsksForTriesAtOnceDuringAPause) {
   EXPECT_EQ(received(), numbers(0, 3));
 }
 
+TEST_F(Upload, AnAcceptanceCountsThoughItsBodyNeverEnds) {
+  auto config = UploadHost::standardConfig;
+  config.requestTimeout = 1s;
+  UploadHost host(server.url(), config);
+  host.consent.allow();
+  server.answerNext({{200, {{"Transfer-Encoding", "chunked"}}}});
+  host.submit(3);
+  host.flush();
+  retry(host);
+  EXPECT_EQ(received(), numbers(0, 3));
+  EXPECT_THAT(log->lines("Could not upload"), IsEmpty());
+}
+
 TEST_F(Upload, RetryAfterIsHonoured) {
   UploadHost host(server.url());
   host.consent.allow();
