@@ -35,9 +35,10 @@ void TemporaryHome::relaunch() {
   services::replace<shelfbase::SHBUserDataManager>(nullptr);
 }
 
+// Not through the library, which would make the file private.
 std::string contentOf(const fs::path& file) {
-  std::string content;
-  return files::read(file, content) ? "" : content;
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 void writeFile(const fs::path& file, const std::string& content) {
@@ -48,6 +49,16 @@ void writeFile(const fs::path& file, const std::string& content) {
 bool isPrivate(const fs::path& path) {
   const fs::perms others = fs::perms::group_all | fs::perms::others_all;
   return fs::exists(path) && (fs::status(path).permissions() & others) == fs::perms::none;
+}
+
+void makeReadableByAll(const fs::path& directory) {
+  const fs::perms reading = fs::perms::group_read | fs::perms::others_read;
+  const fs::perms entering = fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(directory, reading | entering, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    const fs::perms added = entry.is_directory() ? reading | entering : reading;
+    fs::permissions(entry.path(), added, fs::perm_options::add | fs::perm_options::nofollow);
+  }
 }
 
 }  // namespace lumetric::test

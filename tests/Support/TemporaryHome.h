@@ -37,4 +37,7 @@ void writeFile(const std::filesystem::path& file, const std::string& content);
 /// Whether the file or directory exists, and is closed to all but its owner.
 [[nodiscard]] bool isPrivate(const std::filesystem::path& path);
 
+/// As `chmod -R go+rX` does.
+void makeReadableByAll(const std::filesystem::path& directory);
+
 }  // namespace lumetric::test

@@ -70,6 +70,14 @@ TEST_F(UserDefaultsTest, ValuesOutliveTheProcessInTheirOwnSuite) {
   EXPECT_THAT(log->lines(), IsEmpty());
 }
 
+TEST_F(UserDefaultsTest, AFileThatItFindsReadableByOthersItMakesPrivate) {
+  standard.set("flag", true);
+  makeReadableByAll(home.path());
+  TemporaryHome::relaunch();
+  EXPECT_TRUE(standard.boolean("flag"));
+  EXPECT_TRUE(isPrivate(fileOf(std::nullopt)));
+}
+
 TEST_F(UserDefaultsTest, ASuiteShowsAndKeepsWhatAnotherProcessWrote) {
   group.set("name", "qa");
   writeFile(fileOf("group.a"), R"({"name": "dev", "theirs": 1})");

@@ -46,6 +46,14 @@ TEST_F(FileUserDataManagerTest, KeepsValuesInAPrivateFile) {
   EXPECT_TRUE(isPrivate(file));
 }
 
+TEST_F(FileUserDataManagerTest, AFileThatItFindsReadableByOthersItMakesPrivate) {
+  EXPECT_FALSE(write(store, "a", "1"));
+  makeReadableByAll(home.path());
+  FileUserDataManager nextRun;
+  EXPECT_EQ(read(nextRun, "a"), Answer("1", {}));
+  EXPECT_TRUE(isPrivate(file));
+}
+
 TEST_F(FileUserDataManagerTest, WritersThatShareOnlyTheFileLoseNothing) {
   const auto writeMany = [](const std::string& prefix) {
     FileUserDataManager own;

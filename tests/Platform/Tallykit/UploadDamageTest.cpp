@@ -93,5 +93,34 @@ TEST_P(DamagedHeader, IsSetAsideAndQueueingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedHeader, testing::Values(18, 38));
 
+/// The parameter is a file of SQLite's, which a directory takes the place of: empty, or not.
+struct DirectoryInTheWay : UploadDamage,
+                           testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(DirectoryInTheWay, IsNoDamageAndTheEventsWaitUntilItHasGone) {
+  leaveEvents();
+  const auto [suffix, isFilled] = GetParam();
+  const fs::path inTheWay = file.string() + suffix;
+  fs::remove(inTheWay);
+  fs::create_directory(inTheWay);
+  if (isFilled) {
+    writeFile(inTheWay / "something", "x");
+  }
+  runAgain();
+  EXPECT_THAT(received(), IsEmpty());
+  EXPECT_THAT(log->lines("damaged"), IsEmpty());
+  EXPECT_FALSE(fs::exists(directory / "queue.sqlite.damaged"));
+
+  fs::remove_all(inTheWay);
+  UploadHost host(server.url());
+  host.consent.allow();
+  retry(host);
+  EXPECT_THAT(received(), ElementsAre(0, 1, 2, 3, 4, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(,
+                         DirectoryInTheWay,
+                         testing::Combine(testing::Values("-shm", "-wal"), testing::Bool()));
+
 }  // namespace
 }  // namespace lumetric::test

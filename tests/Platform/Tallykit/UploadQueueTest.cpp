@@ -68,6 +68,19 @@ TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
   EXPECT_EQ(tallykit::Database(file).integer("SELECT count(*) FROM sessions"), 0);
 }
 
+TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
+  // Killed, so that SQLite's journal and index are left too.
+  ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "flush", "kill"}).finish();
+  makeReadableByAll(home.path());
+  UploadHost host(server.url());
+  host.submit(1);
+  host.flush();
+
+  for (const char* name : {"queue.sqlite", "queue.sqlite-wal", "queue.sqlite-shm", "queue.lock"}) {
+    EXPECT_TRUE(isPrivate(directory / name)) << name;
+  }
+}
+
 TEST_F(UploadQueue, ABatchNamesTheClientThatQueuedIt) {
   UploadHost extension(server.url(), UploadHost::standardConfig, {}, "org.example.extension");
   extension.submit(1);
@@ -108,6 +121,21 @@ TEST_F(UploadQueue, AFileThatIsNoDatabaseIsSetAside) {
   EXPECT_EQ(received(), numbers(0, 2));
   EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged"), kilobyte);
   EXPECT_THAT(log->lines("error Tallykit: The upload queue was damaged"), SizeIs(1));
+}
+
+TEST_F(UploadQueue, AFileSetAsideEarlierIsKept) {
+  writeFile(directory / "queue.sqlite.damaged", "earlier");
+  writeFile(directory / "queue.sqlite.damaged-wal", "its journal");
+  writeFile(file, kilobyte);
+  UploadHost host(server.url());
+  host.consent.allow();
+  host.submit(2);
+  host.flush();
+
+  EXPECT_EQ(received(), numbers(0, 2));
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged"), "earlier");
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged-wal"), "its journal");
+  EXPECT_EQ(contentOf(directory / "queue.sqlite.damaged.2"), kilobyte);
 }
 
 TEST_F(UploadQueue, DamageThatIsFoundWhileSendingDoesNotCostTheRunningSession) {
@@ -201,6 +229,26 @@ TEST_F(UploadQueue, ShortRunsOnADiskWithNoRoomAtAllGoOnWhereTheLastStopped) {
     ASSERT_TRUE(server.waitForRequests(requests + (run < 3 ? 2 : 1), patience));
   }
   EXPECT_EQ(received(), numbers(0, 150));
+}
+
+TEST_F(UploadQueue, AProcessThatKeptOthersOutOfAFullDiskLetsThemInWhenItHasUploaded) {
+  ASSERT_EQ(ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "start", "context", "submit=5"})
+                .finish(),
+            0);
+  UploadHost host(server.url());
+  host.consent.allow();
+  {
+    // With the second batch refused, the queue is not spent, and stays open.
+    const FullDisk full(1000);
+    server.answerNext({{200}, {503}});
+    host.flush();
+  }
+  ASSERT_EQ(
+      ChildProcess({UPLOAD_HOST, server.url(), "from=100", "submit=1", "allow", "flush"}).finish(),
+      0);
+  Numbers expected = numbers(0, 10);
+  expected.push_back(100);
+  EXPECT_THAT(received(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(UploadQueue, SessionsThatEndOnAFullDiskKeepNoDescriptors) {

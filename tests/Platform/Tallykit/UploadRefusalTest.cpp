@@ -65,7 +65,6 @@ TEST_F(UploadRefusal, OfEverythingCostsNoEventAndFewRequests) {
   runSession(1000, "one");
   runSession(1000, "another");
   host.flush();
-  host.flush();
   EXPECT_THAT(server.requests(), SizeIs(mostRequestsInVain));
 
   server.answerNext({});

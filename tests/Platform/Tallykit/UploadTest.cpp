@@ -151,7 +151,7 @@ TEST_F(Upload, FailuresKeepTheEventsForALaterFlush) {
     host.flush();
     const std::size_t tries = server.requests().size();
     host.flush();
-    EXPECT_THAT(server.requests(), SizeIs(tries)) << "It should pause after " << failure.status;
+    EXPECT_THAT(server.requests(), SizeIs(tries + 1)) << "It should try after " << failure.status;
 
     server.answerNext({});
     retry(host);
@@ -171,7 +171,7 @@ TEST_F(Upload, PausesGrowToALimitAndEndByThemselves) {
     ASSERT_TRUE(log->waitFor("Could not upload (HTTP 500)", tries));
   }
   clock->advance(299s);
-  host.flush();
+  EXPECT_EQ(clock->pendingTimers(), 1);
   EXPECT_THAT(server.requests(), SizeIs(14));
 
   server.answerNext({});
@@ -192,6 +192,32 @@ TEST_F(Upload, APassThatDeliveredSomethingStartsThePausesAgain) {
   EXPECT_TRUE(server.waitForEvents(500, patience));
 }
 
+TEST_F(Upload, AFlushThatTheHostAsksForTriesAtOnceDuringAPause) {
+  UploadHost host(server.url());
+  host.consent.allow();
+  server.answerNext({{503}});
+  host.submit(3);
+  host.flush();
+  EXPECT_THAT(received(), IsEmpty());
+  EXPECT_EQ(clock->pendingTimers(), 1);
+
+  host.flush();
+  EXPECT_EQ(received(), numbers(0, 3));
+}
+
+TEST_F(Upload, AnAcceptanceCountsThoughItsBodyNeverEnds) {
+  auto config = UploadHost::standardConfig;
+  config.requestTimeout = 1s;
+  UploadHost host(server.url(), config);
+  host.consent.allow();
+  server.answerNext({{200, {{"Transfer-Encoding", "chunked"}}}});
+  host.submit(3);
+  host.flush();
+  retry(host);
+  EXPECT_EQ(received(), numbers(0, 3));
+  EXPECT_THAT(log->lines("Could not upload"), IsEmpty());
+}
+
 TEST_F(Upload, RetryAfterIsHonoured) {
   UploadHost host(server.url());
   host.consent.allow();
@@ -199,7 +225,7 @@ TEST_F(Upload, RetryAfterIsHonoured) {
   host.submit(1);
   host.flush();
   clock->advance(999s);
-  host.flush();
+  EXPECT_EQ(clock->pendingTimers(), 1);
   EXPECT_THAT(received(), IsEmpty());
 
   clock->advance(102s);
@@ -240,7 +266,8 @@ TEST_F(Upload, ASilentCollectorHoldsUpNeitherEventsNorCompletions) {
   for (const auto& flush : piledUp) {
     ASSERT_TRUE(becomesReady(flush));
   }
-  EXPECT_THAT(server.requests(), SizeIs(1));
+  // One pass serves those that piled up, with a request for each of the two segments at most.
+  EXPECT_THAT(server.requests(), SizeIs(testing::Le(3)));
   retry(host);
   EXPECT_EQ(received(), numbers(0, 2));
 }

@@ -69,7 +69,14 @@ std::error_code Descriptor::close() {
 }
 
 Descriptor open(const path& path, int flags) {
-  return Descriptor(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  // The library's files stay private also when they were found otherwise, as after a `chmod -R`.
+  struct stat status {};
+  if (file && (flags & O_PATH) == 0 && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    fchmod(file.get(), status.st_mode & S_IRWXU);
+  }
+  return file;
 }
 
 std::error_code makePrivateDirectory(const path& path) {

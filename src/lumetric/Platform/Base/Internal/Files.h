@@ -33,8 +33,9 @@ class Descriptor {
   int number_;
 };
 
-/// Opens `path` with the flags of open(2). A file that this creates is private, and a program that
-/// the host starts does not inherit the descriptor.
+/// Opens `path` with the flags of open(2). A file that this creates or opens is private, unless
+/// `O_PATH` is among the flags, and a program that the host starts does not inherit the descriptor.
+/// So it is only for the library's own files.
 [[nodiscard]] Descriptor open(const std::filesystem::path& path, int flags);
 
 /// Makes the directory, and those above it that are missing.

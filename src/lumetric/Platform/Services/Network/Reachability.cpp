@@ -3,6 +3,7 @@
 #include <net/route.h>
 
 #include <charconv>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "lumetric/Platform/Base/Internal/DefaultService.h"
-#include "lumetric/Platform/Base/Internal/Files.h"
 
 namespace lumetric {
 namespace {
@@ -37,10 +37,12 @@ std::uint64_t hexadecimal(const std::string& digits) {
 
 std::optional<std::string> defaultInterface(const std::filesystem::path& tables,
                                             const Table& table) {
-  std::string text;
-  if (files::read(tables / table.file, text)) {
+  // Not with `files::read`, which is for the library's own files, and makes them private.
+  std::ifstream file(tables / table.file);
+  if (!file) {
     return std::nullopt;
   }
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
   std::optional<std::string> best;
   std::uint64_t bestMetric = 0;
 

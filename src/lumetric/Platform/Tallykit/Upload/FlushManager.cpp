@@ -20,7 +20,7 @@ FlushManager::FlushManager(const AppSessionManager& appSessionManager,
 }
 
 void FlushManager::flush(Completion completion) const {
-  flusher_->flush(std::move(completion));
+  flusher_->flush(Flusher::Asker::host, std::move(completion));
 }
 
 }  // namespace lumetric::tallykit

@@ -30,7 +30,8 @@ class FlushManager {
                const UploadBatchEventConfig& config,
                const URLSessionUploadClientFactory& clientFactory);
 
-  /// Writes the events submitted before this call to disk, and sends them in the background.
+  /// Writes the events submitted before this call to disk, and sends them in the background: at
+  /// once, also while a pause after a failure holds back the library's own attempts.
   /// `completion` follows exactly once: when they have been sent, or when they have to wait for
   /// consent, for their session's context or for the collector.
   void flush(Completion completion = {}) const;

@@ -10,7 +10,7 @@
 namespace lumetric::tallykit {
 
 struct UploadResponse {
-  int status = 0;        ///< The HTTP status; 0 if no whole answer came.
+  int status = 0;        ///< The HTTP status, whether or not a body followed; 0 if none came.
   Seconds retryAfter{};  ///< The pause that the collector asked for.
   std::string failure;   ///< Why no answer came. It names no address.
 };

@@ -23,6 +23,7 @@ std::string outcomeOf(const UploadResponse& response) {
 }  // namespace
 
 std::optional<Setback> Delivery::run() {
+  const QueueDatabase::Lease lease = store_.lease();
   std::optional<Setback> setback;
   try {
     setback = takeTurn();
@@ -36,7 +37,6 @@ std::optional<Setback> Delivery::run() {
     setback = setback.value_or(
         Setback{storage, std::string("the upload queue cannot be used: ") + error.what()});
   }
-  store_.letOthersIn();
   return setback;
 }
 

@@ -64,8 +64,8 @@ class EventStore {
   [[nodiscard]] bool needsRoom() const { return needsRoom_; }
   void makeRoom();
 
-  /// To be called after each run of operations.
-  void letOthersIn() { database_.letOthersIn(); }
+  /// For a run of operations that keeps other processes out of a full disk until it ends.
+  QueueDatabase::Lease lease() { return database_.lease(); }
 
  private:
   /// A segment whose events are on disk without their context. The lock tells other processes.

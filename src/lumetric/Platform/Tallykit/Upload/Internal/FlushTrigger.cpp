@@ -10,7 +10,7 @@ namespace lumetric::tallykit {
 
 void FlushRoute::flush() const {
   if (const auto flusher = flusher_.get().lock()) {
-    flusher->flush();
+    flusher->flush(Flusher::Asker::library);
   }
 }
 

@@ -45,17 +45,19 @@ Flusher::Flusher(AccessQueue& accessQueue,
   UploadQueue::of(endpoint_);  // Earlier runs may have left events there.
 }
 
-void Flusher::flush(Completion completion) {
+void Flusher::flush(Asker asker, Completion completion) {
   // Behind every event that was submitted before.
-  accessQueue_.async([self = shared_from_this(), completion = std::move(completion)]() mutable {
-    self->request(std::move(completion));
-  });
+  accessQueue_.async(
+      [self = shared_from_this(), asker, completion = std::move(completion)]() mutable {
+        self->request(asker, std::move(completion));
+      });
 }
 
-void Flusher::request(Completion completion) {
-  const bool isFirst = requests_.withLock([&](std::vector<Completion>& requests) {
-    requests.push_back(std::move(completion));
-    return requests.size() == 1;
+void Flusher::request(Asker asker, Completion completion) {
+  const bool isFirst = requests_.withLock([&](Requests& requests) {
+    requests.completions.push_back(std::move(completion));
+    requests.isByHost = requests.isByHost || asker == Asker::host;
+    return requests.completions.size() == 1;
   });
   if (isFirst) {
     uploadThread().async([self = shared_from_this()] { self->serveRequests(); });
@@ -64,8 +66,8 @@ void Flusher::request(Completion completion) {
 
 void Flusher::serveRequests() {
   // They complete as they are destroyed, however this function ends.
-  const std::vector<Completion> served =
-      requests_.withLock([](auto& requests) { return std::exchange(requests, {}); });
+  const Requests served =
+      requests_.withLock([](Requests& requests) { return std::exchange(requests, {}); });
 
   const std::vector<UploadQueue*> queues = UploadQueue::allOf(endpoint_);
   for (UploadQueue* queue : queues) {
@@ -75,7 +77,7 @@ void Flusher::serveRequests() {
     return;
   }
   if (consent_.isAllowed()) {
-    deliver(queues);
+    deliver(queues, served.isByHost);
   } else {
     awaitConsent();
   }
@@ -85,13 +87,13 @@ void Flusher::awaitConsent() {
   if (!std::exchange(awaitsConsent_, true)) {
     consent_.whenAllowed([weak = weak_from_this()] {
       if (const auto self = weak.lock()) {
-        self->flush();
+        self->flush(Asker::library);
       }
     });
   }
 }
 
-void Flusher::deliver(const std::vector<UploadQueue*>& queues) {
+void Flusher::deliver(const std::vector<UploadQueue*>& queues, bool isByHost) {
   Destination destination{*client_, config_, endpoint_->url(), endpoint_->name()};
 
   // A new collector is not made to wait for the failures of the old one.
@@ -101,7 +103,7 @@ void Flusher::deliver(const std::vector<UploadQueue*>& queues) {
     setbacksInARow_ = 0;
     isPaused_ = false;
   }
-  if (isPaused_) {
+  if (isPaused_ && !isByHost) {
     return;
   }
 
@@ -142,7 +144,7 @@ void Flusher::pause(const Setback& setback) {
 void Flusher::resume(std::uint64_t pauseNumber) {
   if (pauseNumber == pauseNumber_) {
     isPaused_ = false;
-    flush();
+    flush(Asker::library);
   }
 }
 

@@ -24,16 +24,26 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
           const UploadBatchEventConfig& config,
           std::unique_ptr<UploadClient> client);
 
+  /// Who asks for a flush. A pause after a setback holds back the library's own, but the host's
+  /// makes one attempt at once.
+  enum class Asker { library, host };
+
   /// Any thread may call it.
-  void flush(Completion completion = {});
+  void flush(Asker asker, Completion completion = {});
 
  private:
-  void request(Completion completion);
+  /// The flushes that no pass has taken up yet.
+  struct Requests {
+    std::vector<Completion> completions;
+    bool isByHost = false;
+  };
+
+  void request(Asker asker, Completion completion);
 
   // These run on the upload thread.
   void serveRequests();
   void awaitConsent();
-  void deliver(const std::vector<UploadQueue*>& queues);
+  void deliver(const std::vector<UploadQueue*>& queues, bool isByHost);
   void pause(const Setback& setback);
   void resume(std::uint64_t pauseNumber);
 
@@ -42,7 +52,7 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
   const std::shared_ptr<const TKEndpointType> endpoint_;
   const UploadBatchEventConfig config_;
 
-  Guarded<std::vector<Completion>> requests_;  // Those that no pass has taken up yet.
+  Guarded<Requests> requests_;
 
   // Used only on the upload thread.
   const std::unique_ptr<UploadClient> client_;

@@ -83,13 +83,16 @@ class Handles {
     set(CURLOPT_POSTFIELDS, json.data());
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(saturate<int>(timeout.count() * 1000), 1)));
 
-    if (const CURLcode result = perform(); result != CURLE_OK) {
-      return {0, {}, curl_easy_strerror(result)};
-    }
+    const CURLcode result = perform();
     long status = 0;
     curl_off_t retryAfter = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy_, CURLINFO_RETRY_AFTER, &retryAfter);
+    // The status is the answer, and the body is ignored: one that breaks off or never ends changes
+    // nothing. An interim status is no answer.
+    if (result != CURLE_OK && status < 200) {
+      return {0, {}, curl_easy_strerror(result)};
+    }
     return {static_cast<int>(status), Seconds(retryAfter), {}};
   }
 

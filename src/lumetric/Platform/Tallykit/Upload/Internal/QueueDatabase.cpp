@@ -17,19 +17,49 @@ constexpr std::chrono::seconds setUpPatience(10);
 /// What SQLite adds to the database's name for each of its files.
 constexpr std::array<const char*, 3> suffixes = {"", "-wal", "-shm"};
 
-/// SQLite would open such files for reading, and then never be able to write to them.
+/// SQLite would open such files for reading, and then take its failures to write for damage. So
+/// each is opened for writing here, which also refuses a directory. That may only happen while the
+/// process has no connection to the database: closing a descriptor drops its locks on the file.
 void requireWritable(const std::string& database) {
   for (const char* suffix : suffixes) {
-    if (faccessat(AT_FDCWD, (database + suffix).c_str(), W_OK, AT_EACCESS) != 0 &&
-        errno != ENOENT) {
+    if (!files::open(database + suffix, O_RDWR) && errno != ENOENT) {
       throw StorageError(files::lastError().message());
     }
   }
 }
 
+bool isTaken(const std::string& name) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(name, error)) ||
+         std::filesystem::exists(std::filesystem::symlink_status(name + "-wal", error));
+}
+
+/// A name for a damaged file, which neither it nor its journal takes from an earlier one.
+std::string setAsideName(const std::string& database) {
+  const std::string first = database + ".damaged";
+  std::string name = first;
+  for (int number = 2; isTaken(name); ++number) {
+    name = first + "." + std::to_string(number);
+  }
+  return name;
+}
+
 }  // namespace
 
+QueueDatabase::Lease::Lease(QueueDatabase& database) : database_(database) {
+  const std::lock_guard lock(database_.mutex_);
+  ++database_.leases_;
+}
+
+QueueDatabase::Lease::~Lease() {
+  const std::lock_guard lock(database_.mutex_);
+  if (--database_.leases_ == 0 && database_.isClaimed_) {
+    database_.database_.reset();
+  }
+}
+
 void QueueDatabase::use(const Operation& operation) {
+  const Lease lease(*this);
   for (int count = 0; count < mostAttempts; ++count) {
     std::unique_lock lock(mutex_);
     if (!attempt(operation)) {
@@ -49,6 +79,7 @@ void QueueDatabase::checkpoint() {
 }
 
 void QueueDatabase::removeIf(const std::function<bool(Database&, Generation)>& isSpent) {
+  const Lease lease(*this);
   const std::lock_guard lock(mutex_);
   if (!database_) {
     return;
@@ -67,13 +98,6 @@ void QueueDatabase::removeIf(const std::function<bool(Database&, Generation)>& i
   }
 }
 
-void QueueDatabase::letOthersIn() {
-  const std::lock_guard lock(mutex_);
-  if (isClaimed_) {
-    database_.reset();
-  }
-}
-
 bool QueueDatabase::attempt(const Operation& operation) {
   try {
     if (!database_ || !isInPlace()) {
@@ -86,22 +110,26 @@ bool QueueDatabase::attempt(const Operation& operation) {
       throw;
     }
   }
-  const std::string held = describeEvents();
-  setAside();
-  tallykitLog.error("The upload queue was damaged; it is set aside%s, and a new one begun",
-                    Public{held});
+  const std::optional<std::int64_t> held = countEvents();
+  setAside(held == 0);
+  if (held == 0) {
+    tallykitLog.error("The upload queue was damaged; it held no events, and a new one is begun");
+  } else {
+    const std::string count = held ? " with its " + std::to_string(*held) + " events" : "";
+    tallykitLog.error("The upload queue was damaged; it is set aside%s, and a new one begun",
+                      Public{count});
+  }
   return false;
 }
 
-std::string QueueDatabase::describeEvents() {
+std::optional<std::int64_t> QueueDatabase::countEvents() {
   if (!database_) {
-    return "";
+    return std::nullopt;
   }
   try {
-    const std::int64_t count = database_->integer("SELECT count(*) FROM events");
-    return " with its " + std::to_string(count) + " events";
+    return database_->integer("SELECT count(*) FROM events");
   } catch (const StorageError&) {
-    return "";  // Too damaged to be counted.
+    return std::nullopt;  // Too damaged to be counted.
   }
 }
 
@@ -132,16 +160,22 @@ void QueueDatabase::open() {
   database_.emplace(*std::move(database));
 }
 
-void QueueDatabase::setAside() {
+void QueueDatabase::setAside(bool isEmpty) {
   const FileLock lock = lockForSetUp();
   std::error_code error;
   if (isInPlace()) {
-    // Only the latest damaged file is kept, so that they cannot fill the disk.
+    // Files that may hold events are kept, each under a name of its own. Those that SQLite counts
+    // as empty are not, so that a disk that keeps damaging new files does not fill up with them.
     const std::string file = files_.database();
     std::filesystem::remove(file + "-shm", error);
-    std::filesystem::remove(file + ".damaged-wal", error);
-    std::filesystem::rename(file + "-wal", file + ".damaged-wal", error);
-    std::filesystem::rename(file, file + ".damaged", error);
+    if (isEmpty) {
+      std::filesystem::remove(file + "-wal", error);
+      std::filesystem::remove(file, error);
+    } else {
+      const std::string name = setAsideName(file);
+      std::filesystem::rename(file + "-wal", name + "-wal", error);
+      std::filesystem::rename(file, name, error);
+    }
   }
   database_.reset();
   if (error) {

@@ -21,8 +21,26 @@ class QueueDatabase {
   using Generation = std::uint64_t;
   using Operation = std::function<void(Database&, Generation)>;
 
+  /// On a full disk the database is opened in a way that keeps other processes out. While a lease
+  /// lives, that lasts from one operation to the next; when the last has ended, the database is
+  /// closed, and they come in. Each operation holds one of its own.
+  class [[nodiscard]] Lease {
+   public:
+    explicit Lease(QueueDatabase& database);
+    ~Lease();
+
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+   private:
+    QueueDatabase& database_;
+  };
+
   /// `schema` is run on each opening.
   QueueDatabase(QueueFiles files, const char* schema) : files_(std::move(files)), schema_(schema) {}
+
+  /// For a run of operations that a claim of the database should span.
+  Lease lease() { return Lease(*this); }
 
   /// Runs `operation` with the database to itself; once more, on the new file, if the old one was
   /// set aside meanwhile. Throws a `StorageError`.
@@ -34,17 +52,14 @@ class QueueDatabase {
   /// Removes the files if `isSpent` holds while nobody can write to them.
   void removeIf(const std::function<bool(Database&, Generation)>& isSpent);
 
-  /// On a full disk the database is opened in a way that keeps other processes out. Whoever has
-  /// finished with it for now calls this.
-  void letOthersIn();
-
  private:
   /// False if it met damage, and has set the file aside.
   bool attempt(const Operation& operation);
   void open();
-  void setAside();
-  /// How many events a damaged file still shows, for the log; empty if it cannot be read.
-  std::string describeEvents();
+  /// `isEmpty` if SQLite has counted no events in it.
+  void setAside(bool isEmpty);
+  /// How many events a damaged file still shows; none if it cannot be read.
+  std::optional<std::int64_t> countEvents();
   [[nodiscard]] bool isInPlace() const;
   [[nodiscard]] FileLock lockForSetUp() const;
 
@@ -54,6 +69,7 @@ class QueueDatabase {
   std::mutex mutex_;  // Guards everything below.
   std::optional<Database> database_;
   bool isClaimed_ = false;
+  int leases_ = 0;
   std::unique_ptr<files::Descriptor> file_;  // Keeps its inode from being given to another file.
   Generation generation_ = 0;
 };

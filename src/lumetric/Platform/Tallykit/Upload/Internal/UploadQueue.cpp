@@ -177,11 +177,14 @@ void UploadQueue::writeGroup() {
   progressed_.notify_all();
   lock.unlock();
 
-  const bool isWritten = !hasWork || write(group, isUrgent);
-  if (wantsCheckpoint) {
-    store_.checkpoint();
+  bool isWritten = true;
+  {
+    const QueueDatabase::Lease lease = store_.lease();
+    isWritten = !hasWork || write(group, isUrgent);
+    if (wantsCheckpoint) {
+      store_.checkpoint();
+    }
   }
-  store_.letOthersIn();
 
   lock.lock();
   isFailing_ = !isWritten;
