@@ -228,7 +228,8 @@ void AnalyticsController::State::sessionDidEnd() {
   enqueue([](State& self) { self.tellDelegate(&Delegate::analyticsControllerDidEndSession); });
   // Queued, so that it comes after the processors have heard of the end.
   tallykit::AccessQueue::background().async([] {
-    AppManager::shared().flush([] { Logger::analyticsController().info("Session flushed"); });
+    AppManager::shared().flushAfterSessionEnd(
+        [] { Logger::analyticsController().info("Session flushed"); });
   });
 }
 

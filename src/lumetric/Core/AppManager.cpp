@@ -78,7 +78,7 @@ void AppManager::startAppSession(std::string applicationGroupIdentifier, bool en
   appSessionManager_.startAppSession();
 
   // Last, so that its flush finds the flush manager.
-  GlobalQueue::async([self = shared_from_this()] { self->setupUploadTarget({}); });
+  GlobalQueue::async([self = shared_from_this()] { self->setupUploadTarget({}, Asker::library); });
 }
 
 void AppManager::appSessionDidTerminate() {
@@ -90,23 +90,31 @@ std::future<void> AppManager::flush() {
 }
 
 void AppManager::flush(Completion completion) {
+  flush(std::move(completion), Asker::host);
+}
+
+void AppManager::flushAfterSessionEnd(Completion completion) {
+  flush(std::move(completion), Asker::library);
+}
+
+void AppManager::flush(Completion completion, Asker asker) {
   // Without any thread, whoever waited might wait for ever. The flush itself is still queued.
   if (!awaitThreads(Seconds::zero())) {
     completion();
   }
   if (target_.get().url) {
-    flushQueue(std::move(completion));
+    flushQueue(std::move(completion), asker);
     return;
   }
   // The address is not known yet, or could not be found last time.
-  GlobalQueue::async([self = shared_from_this(), completion = std::move(completion)]() mutable {
-    self->setupUploadTarget(std::move(completion));
-  });
+  GlobalQueue::async([self = shared_from_this(),
+                      completion = std::move(completion),
+                      asker]() mutable { self->setupUploadTarget(std::move(completion), asker); });
 }
 
-void AppManager::flushQueue(Completion completion) const {
+void AppManager::flushQueue(Completion completion, Asker asker) const {
   if (const auto uploads = uploads_.get()) {
-    uploads->flushManager.flush(std::move(completion));
+    uploads->flushManager.flush(std::move(completion), asker);
   }
 }
 

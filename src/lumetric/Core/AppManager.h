@@ -45,10 +45,15 @@ class AppManager final : public tallykit::TKEndpointType,
   /// far, and does not wait for the network.
   void appSessionDidTerminate();
 
-  /// Tries to send the events submitted so far. It is done when they are sent, or have to stay
-  /// queued. There is no need to call it: every session's end is followed by a flush.
+  /// Tries to send the events submitted so far, at once, also during a pause after a failure. It is
+  /// done when they are sent, or have to stay queued. There is no need to call it: every session's
+  /// end is followed by a flush.
   std::future<void> flush();
   void flush(Completion completion);
+
+  /// The flush that follows a session's end. A pause after a failure holds it back, as it does the
+  /// library's other attempts.
+  void flushAfterSessionEnd(Completion completion);
 
   /// The upload address: that of the `kLMEnvironment` setting, or else the configuration bag's.
   /// Until it has been found, the one that was found last time, or else the production address.
@@ -94,9 +99,12 @@ class AppManager final : public tallykit::TKEndpointType,
 
   AppManager();
 
-  void setupUploadTarget(Completion completion);
+  using Asker = tallykit::FlushManager::Asker;
+
+  void flush(Completion completion, Asker asker);
+  void setupUploadTarget(Completion completion, Asker asker);
   void storeUploadTarget(const URL& url, std::uint64_t startNumber);
-  void flushQueue(Completion completion) const;
+  void flushQueue(Completion completion, Asker asker) const;
 
   const std::shared_ptr<DebugEventProcessor> debugProcessor_;
   const tallykit::AppSessionManager appSessionManager_;

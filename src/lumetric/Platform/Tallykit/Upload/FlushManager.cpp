@@ -19,8 +19,8 @@ FlushManager::FlushManager(const AppSessionManager& appSessionManager,
   appSessionManager.flushRoute_->leadTo(flusher_);
 }
 
-void FlushManager::flush(Completion completion) const {
-  flusher_->flush(Flusher::Asker::host, std::move(completion));
+void FlushManager::flush(Completion completion, Asker asker) const {
+  flusher_->flush(asker, std::move(completion));
 }
 
 }  // namespace lumetric::tallykit

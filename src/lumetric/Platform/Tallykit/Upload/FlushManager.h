@@ -21,6 +21,10 @@ class Flusher;
 /// gone it starts nothing new; flushes that were asked for still complete.
 class FlushManager {
  public:
+  /// Who asks for a flush. A pause after a failure holds back the library's own, but one that the
+  /// host asks for makes an attempt at once.
+  enum class Asker { library, host };
+
   /// It keeps `endpoint` alive, which must not be null. Each batch names the client that queued its
   /// events, which in an application group need not be this one.
   FlushManager(const AppSessionManager& appSessionManager,
@@ -34,7 +38,7 @@ class FlushManager {
   /// once, also while a pause after a failure holds back the library's own attempts.
   /// `completion` follows exactly once: when they have been sent, or when they have to wait for
   /// consent, for their session's context or for the collector.
-  void flush(Completion completion = {}) const;
+  void flush(Completion completion = {}, Asker asker = Asker::host) const;
 
  private:
   std::shared_ptr<Flusher> flusher_;

@@ -10,6 +10,7 @@
 #include "lumetric/Platform/Base/Guarded.h"
 #include "lumetric/Platform/Tallykit/AccessQueue.h"
 #include "lumetric/Platform/Tallykit/TrackingConsent.h"
+#include "lumetric/Platform/Tallykit/Upload/FlushManager.h"
 #include "lumetric/Platform/Tallykit/Upload/Internal/Delivery.h"
 
 namespace lumetric::tallykit {
@@ -24,9 +25,7 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
           const UploadBatchEventConfig& config,
           std::unique_ptr<UploadClient> client);
 
-  /// Who asks for a flush. A pause after a setback holds back the library's own, but the host's
-  /// makes one attempt at once.
-  enum class Asker { library, host };
+  using Asker = FlushManager::Asker;
 
   /// Any thread may call it.
   void flush(Asker asker, Completion completion = {});
