@@ -17,9 +17,9 @@ struct AltContentTypeExposureData {
   std::vector<std::string> altContentID;
   ExposureType exposureType;
   ExposureTypeView exposureTypeView;
-  std::optional<std::string> altPricePoint;
-  std::optional<std::string> altPriceCurrency;
-  std::optional<ProductionType> productionType;
+  std::optional<std::string> altPricePoint{};
+  std::optional<std::string> altPriceCurrency{};
+  std::optional<ProductionType> productionType{};
 };
 
 }  // namespace lumetric

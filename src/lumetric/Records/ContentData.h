@@ -19,13 +19,13 @@ struct ContentData {
   ContentType contentType;
   std::string contentPrivateID;  ///< A pseudonym of the content; may be empty.
   std::string contentUserID;     ///< A second pseudonym, from another seed; may be empty.
-  std::optional<ContentAcquisitionType> contentAcquisitionType;
-  std::optional<ContentSubType> contentSubType;
-  std::optional<std::int32_t> contentLength;  ///< In pages, when the reporter fills it.
-  std::optional<std::int32_t> supplementalContentCount;
-  std::optional<SeriesType> seriesType;
-  std::optional<ProductionType> productionType;
-  std::optional<MangaFlag> mangaFlag;
+  std::optional<ContentAcquisitionType> contentAcquisitionType{};
+  std::optional<ContentSubType> contentSubType{};
+  std::optional<std::int32_t> contentLength{};  ///< In pages, when the reporter fills it.
+  std::optional<std::int32_t> supplementalContentCount{};
+  std::optional<SeriesType> seriesType{};
+  std::optional<ProductionType> productionType{};
+  std::optional<MangaFlag> mangaFlag{};
 };
 
 }  // namespace lumetric

@@ -16,11 +16,11 @@ struct ContentExposureData {
   std::string sectionName;
   std::string positionInSection;
   std::string cellSize;  ///< Width and height, such as "320.0,180.5".
-  std::optional<std::int32_t> positionInSubSection;
-  std::optional<std::int32_t> subSectionID;
-  std::optional<std::string> subSectionName;
-  std::optional<std::int32_t> subSectionPosition;
-  std::optional<bool> hasLanguageTag;
+  std::optional<std::int32_t> positionInSubSection{};
+  std::optional<std::int32_t> subSectionID{};
+  std::optional<std::string> subSectionName{};
+  std::optional<std::int32_t> subSectionPosition{};
+  std::optional<bool> hasLanguageTag{};
 
   /// A copy with the provider's cell size, not rounded; unchanged if it knows none.
   [[nodiscard]] ContentExposureData updating(std::string_view identifier,

@@ -8,11 +8,11 @@ namespace lumetric {
 
 /// What the store says about a piece of content.
 struct ContentStoreData {
-  std::optional<std::string> currency;
-  std::optional<std::string> version;
+  std::optional<std::string> currency{};
+  std::optional<std::string> version{};
   std::string pricePoint;
-  std::optional<std::string> rating;
-  std::optional<std::int32_t> ratingsCount;
+  std::optional<std::string> rating{};
+  std::optional<std::int32_t> ratingsCount{};
 };
 
 }  // namespace lumetric

@@ -10,7 +10,7 @@ struct ExposureData {
   std::string sectionID;
   std::string sectionName;
   std::string positionInSection;
-  std::optional<std::string> cellSize;  ///< Width and height, joined by a comma.
+  std::optional<std::string> cellSize{};  ///< Width and height, joined by a comma.
 };
 
 }  // namespace lumetric

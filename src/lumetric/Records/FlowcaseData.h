@@ -11,8 +11,8 @@ struct FlowcaseData {
   std::string name;
   std::int32_t positionInSection;
   std::string flowcaseID;
-  std::optional<std::int64_t> lastRefreshedTimestamp;  ///< In the host's unit.
-  std::optional<std::string> flowcaseType;
+  std::optional<std::int64_t> lastRefreshedTimestamp{};  ///< In the host's unit.
+  std::optional<std::string> flowcaseType{};
 };
 
 }  // namespace lumetric

@@ -8,8 +8,8 @@ namespace lumetric {
 /// A genre of the store.
 struct GenreData {
   std::string genreId;
-  std::optional<std::string> subGenreId;
-  std::optional<std::string> contentType;  ///< Free text, unlike that of `ContentData`.
+  std::optional<std::string> subGenreId{};
+  std::optional<std::string> contentType{};  ///< Free text, unlike that of `ContentData`.
 };
 
 }  // namespace lumetric

@@ -11,9 +11,9 @@ namespace lumetric {
 /// A unified message that the application showed.
 struct MessageData {
   MessageType messageType;
-  std::optional<std::string> messageIdentifier;
+  std::optional<std::string> messageIdentifier{};
   bool hasActionable;
-  std::optional<std::vector<std::string>> actionIdentifier;
+  std::optional<std::vector<std::string>> actionIdentifier{};
   std::string placementName;
 };
 

@@ -12,15 +12,15 @@ namespace lumetric {
 
 /// A notification that the application showed.
 struct NotificationData {
-  std::optional<std::vector<std::string>> notificationContentID;
+  std::optional<std::vector<std::string>> notificationContentID{};
   std::string notificationID;
   NotificationType notificationType;
   RecoType recoType;
   GoalType goalType;
-  std::optional<std::string> titleCode;
+  std::optional<std::string> titleCode{};
   std::string title;
-  std::optional<std::string> messageCode;
-  std::optional<std::string> message;
+  std::optional<std::string> messageCode{};
+  std::optional<std::string> message{};
 };
 
 }  // namespace lumetric

@@ -13,9 +13,9 @@ struct OnDevicePersonalizationPropertyData {
   double lockedIn;
   bool isLocked;
   OnDevicePersonalizationUserStatus onDevicePersonalizationUserStatus;
-  std::optional<bool> genrePreferenceAvailable;
-  std::optional<bool> isReordered;
-  std::optional<std::int32_t> lockedInCount;
+  std::optional<bool> genrePreferenceAvailable{};
+  std::optional<bool> isReordered{};
+  std::optional<std::int32_t> lockedInCount{};
 };
 
 }  // namespace lumetric

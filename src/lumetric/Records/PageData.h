@@ -7,7 +7,7 @@ namespace lumetric {
 
 /// The page on which an event took place.
 struct PageData {
-  std::optional<std::string> pageID;
+  std::optional<std::string> pageID{};
   std::string pageType;
 };
 

@@ -17,9 +17,9 @@ struct SectionData {
   std::string name;
   std::string cellSize;  ///< Width and height, such as "390.0,120.0".
   std::string componentContained;
-  std::optional<std::string> subSectionID;
-  std::optional<std::string> subSectionName;
-  std::optional<std::int32_t> subSectionPosition;
+  std::optional<std::string> subSectionID{};
+  std::optional<std::string> subSectionName{};
+  std::optional<std::int32_t> subSectionPosition{};
   std::string sectionID;
 
   /// A copy with the provider's cell size, rounded to whole points; unchanged if it knows none.

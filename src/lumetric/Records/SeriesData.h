@@ -16,10 +16,10 @@ struct SeriesData {
   std::int64_t seriesID;
   ContentType seriesContentType;
   std::int64_t seriesCount;
-  std::optional<SeriesUserStatus> seriesUserStatus;
-  std::optional<SeriesType> seriesType;
-  std::optional<SeriesUserSubStatus> seriesUserSubStatus;
-  std::optional<std::string> seriesCountStr;
+  std::optional<SeriesUserStatus> seriesUserStatus{};
+  std::optional<SeriesType> seriesType{};
+  std::optional<SeriesUserSubStatus> seriesUserSubStatus{};
+  std::optional<std::string> seriesCountStr{};
 
   /// Equal when they are the same series with the user at the same point; nothing else counts.
   bool operator==(const SeriesData& other) const {

@@ -84,18 +84,89 @@ using tallykit::TimedData;
 #define LUMETRIC_MODEL_FIELD(requirement, Record, name) \
   ::lumetric::tallykit::ModelField<::lumetric::tallykit::Requirement::requirement, Record> name;
 
-// Applies `action(requirement, Record, name)` to each line. A macro cannot call itself, so each
-// step leaves the next one for a later scan, and LUMETRIC_RESCAN supplies enough scans.
-#define LUMETRIC_FOR_EACH(action, ...) LUMETRIC_RESCAN(LUMETRIC_STEP(action, __VA_ARGS__))
-#define LUMETRIC_STEP(action, line, ...)       \
-  LUMETRIC_APPLY(action, LUMETRIC_LINE_##line) \
-  __VA_OPT__(LUMETRIC_NEXT_STEP LUMETRIC_PARENTHESES(action, __VA_ARGS__))
-#define LUMETRIC_NEXT_STEP() LUMETRIC_STEP
-#define LUMETRIC_PARENTHESES ()
-#define LUMETRIC_APPLY(action, ...) action(__VA_ARGS__)
-#define LUMETRIC_LINE_required(Record, name) required, Record, name
-#define LUMETRIC_LINE_optional(Record, name) optional, Record, name
-#define LUMETRIC_RESCAN(...) LUMETRIC_RESCAN_8(LUMETRIC_RESCAN_8(LUMETRIC_RESCAN_8(__VA_ARGS__)))
-#define LUMETRIC_RESCAN_8(...) LUMETRIC_RESCAN_4(LUMETRIC_RESCAN_4(__VA_ARGS__))
-#define LUMETRIC_RESCAN_4(...) LUMETRIC_SCAN(LUMETRIC_SCAN(LUMETRIC_SCAN(__VA_ARGS__)))
-#define LUMETRIC_SCAN(...) __VA_ARGS__
+// Applies `action(requirement, Record, name)` to each line, of which there may be 32, as many as a
+// `Model` can have fields. Qt's moc preprocesses a host's headers by itself, and expands neither
+// `__VA_OPT__` nor a macro that a later scan calls again, so each of the 32 places has a macro of
+// its own. The lines are followed by as many `end`s, which do nothing, and after the last place
+// only an `end` may remain.
+#define LUMETRIC_FOR_EACH(action, ...) \
+  LUMETRIC_CALL(LUMETRIC_EACH_32, action, __VA_ARGS__, LUMETRIC_32_ENDS)
+#define LUMETRIC_CALL(macro, ...) macro(__VA_ARGS__)
+#define LUMETRIC_32_ENDS LUMETRIC_8_ENDS, LUMETRIC_8_ENDS, LUMETRIC_8_ENDS, LUMETRIC_8_ENDS
+#define LUMETRIC_8_ENDS end, end, end, end, end, end, end, end
+#define LUMETRIC_ONE(action, line) LUMETRIC_APPLY(action, LUMETRIC_LINE_##line)
+#define LUMETRIC_APPLY(action, ...) LUMETRIC_ACT(action, __VA_ARGS__)
+#define LUMETRIC_ACT(action, how, requirement, Record, name) how(action, requirement, Record, name)
+#define LUMETRIC_LINE_required(Record, name) LUMETRIC_CALL_ACTION, required, Record, name
+#define LUMETRIC_LINE_optional(Record, name) LUMETRIC_CALL_ACTION, optional, Record, name
+#define LUMETRIC_LINE_end LUMETRIC_NOTHING, , ,
+#define LUMETRIC_CALL_ACTION(action, ...) action(__VA_ARGS__)
+#define LUMETRIC_NOTHING(...)
+#define LUMETRIC_EACH_0(action, line, ...) LUMETRIC_BEYOND_##line
+#define LUMETRIC_BEYOND_end
+#define LUMETRIC_BEYOND_required(...) static_assert(false, "An event has at most 32 lines");
+#define LUMETRIC_BEYOND_optional(...) LUMETRIC_BEYOND_required()
+#define LUMETRIC_EACH_1(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_0(action, __VA_ARGS__)
+#define LUMETRIC_EACH_2(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_1(action, __VA_ARGS__)
+#define LUMETRIC_EACH_3(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_2(action, __VA_ARGS__)
+#define LUMETRIC_EACH_4(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_3(action, __VA_ARGS__)
+#define LUMETRIC_EACH_5(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_4(action, __VA_ARGS__)
+#define LUMETRIC_EACH_6(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_5(action, __VA_ARGS__)
+#define LUMETRIC_EACH_7(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_6(action, __VA_ARGS__)
+#define LUMETRIC_EACH_8(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_7(action, __VA_ARGS__)
+#define LUMETRIC_EACH_9(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_8(action, __VA_ARGS__)
+#define LUMETRIC_EACH_10(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_9(action, __VA_ARGS__)
+#define LUMETRIC_EACH_11(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_10(action, __VA_ARGS__)
+#define LUMETRIC_EACH_12(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_11(action, __VA_ARGS__)
+#define LUMETRIC_EACH_13(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_12(action, __VA_ARGS__)
+#define LUMETRIC_EACH_14(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_13(action, __VA_ARGS__)
+#define LUMETRIC_EACH_15(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_14(action, __VA_ARGS__)
+#define LUMETRIC_EACH_16(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_15(action, __VA_ARGS__)
+#define LUMETRIC_EACH_17(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_16(action, __VA_ARGS__)
+#define LUMETRIC_EACH_18(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_17(action, __VA_ARGS__)
+#define LUMETRIC_EACH_19(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_18(action, __VA_ARGS__)
+#define LUMETRIC_EACH_20(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_19(action, __VA_ARGS__)
+#define LUMETRIC_EACH_21(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_20(action, __VA_ARGS__)
+#define LUMETRIC_EACH_22(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_21(action, __VA_ARGS__)
+#define LUMETRIC_EACH_23(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_22(action, __VA_ARGS__)
+#define LUMETRIC_EACH_24(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_23(action, __VA_ARGS__)
+#define LUMETRIC_EACH_25(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_24(action, __VA_ARGS__)
+#define LUMETRIC_EACH_26(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_25(action, __VA_ARGS__)
+#define LUMETRIC_EACH_27(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_26(action, __VA_ARGS__)
+#define LUMETRIC_EACH_28(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_27(action, __VA_ARGS__)
+#define LUMETRIC_EACH_29(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_28(action, __VA_ARGS__)
+#define LUMETRIC_EACH_30(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_29(action, __VA_ARGS__)
+#define LUMETRIC_EACH_31(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_30(action, __VA_ARGS__)
+#define LUMETRIC_EACH_32(action, line, ...) \
+  LUMETRIC_ONE(action, line) LUMETRIC_EACH_31(action, __VA_ARGS__)

@@ -7,7 +7,7 @@ namespace lumetric {
 
 /// The bitrate of the stream, and the one before it if there was one.
 struct BitRateData {
-  std::optional<std::int32_t> prevBitRate;
+  std::optional<std::int32_t> prevBitRate{};
   std::int32_t bitRate;
 };
 

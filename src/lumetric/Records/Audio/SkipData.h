@@ -12,10 +12,10 @@ namespace lumetric {
 struct SkipData {
   float startTime;  ///< The position before the skip.
   float endTime;    ///< The position after it.
-  std::optional<float> skipInterval;
+  std::optional<float> skipInterval{};
   SkipDirection skipDirection;
   SkipActionType skipActionType;
-  std::optional<std::string> listeningID;
+  std::optional<std::string> listeningID{};
   bool isBackgrounded;  ///< Of the application.
 };
 

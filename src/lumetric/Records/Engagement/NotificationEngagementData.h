@@ -13,7 +13,7 @@ namespace lumetric {
 struct NotificationEngagementData {
   ActionType actionType;
   std::string actionUrl;  ///< Sent as given, unchecked.
-  std::optional<std::vector<std::string>> targetID;
+  std::optional<std::vector<std::string>> targetID{};
   TargetType targetType;
 };
 

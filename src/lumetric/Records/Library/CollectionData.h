@@ -8,7 +8,7 @@ namespace lumetric {
 /// The collection that an event is about.
 struct CollectionData {
   std::string collectionID;
-  std::optional<std::string> contentType;  ///< Free text; no emit operation fills it.
+  std::optional<std::string> contentType{};  ///< Free text; no emit operation fills it.
 };
 
 }  // namespace lumetric

@@ -7,8 +7,8 @@ namespace lumetric {
 
 /// How far through the year in review the user got.
 struct YIRDetailedData {
-  std::optional<std::int64_t> totalCardCount;
-  std::optional<std::int64_t> cardViewedCount;
+  std::optional<std::int64_t> totalCardCount{};
+  std::optional<std::int64_t> cardViewedCount{};
 };
 
 }  // namespace lumetric

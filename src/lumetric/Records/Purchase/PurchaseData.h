@@ -10,7 +10,7 @@ namespace lumetric {
 /// One try at buying a title, and its terms.
 struct PurchaseData {
   std::string purchaseAttemptID;  ///< Ties an attempt to its success or failure.
-  std::optional<PurchaseMethod> purchaseMethod;
+  std::optional<PurchaseMethod> purchaseMethod{};
   bool isPreorder;
   std::string pricingParameters;
 };

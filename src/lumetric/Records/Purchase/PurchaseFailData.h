@@ -11,9 +11,9 @@ namespace lumetric {
 /// Why a purchase did not go through, with the error behind it if there was one.
 struct PurchaseFailData {
   PurchaseFailureReason purchaseFailureReason;
-  std::optional<std::int32_t> errorCode;
-  std::optional<std::string> errorDescription;
-  std::optional<std::string> errorDomain;
+  std::optional<std::int32_t> errorCode{};
+  std::optional<std::string> errorDescription{};
+  std::optional<std::string> errorDomain{};
 };
 
 }  // namespace lumetric

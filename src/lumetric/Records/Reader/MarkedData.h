@@ -6,7 +6,7 @@ namespace lumetric {
 
 /// Whether the user gave a date when marking a book as finished.
 struct MarkedData {
-  std::optional<bool> isFinishedDateSet;
+  std::optional<bool> isFinishedDateSet{};
 };
 
 }  // namespace lumetric

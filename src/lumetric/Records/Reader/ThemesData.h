@@ -7,9 +7,9 @@ namespace lumetric {
 
 /// The reading theme in use, and the one that it replaced.
 struct ThemesData {
-  std::optional<std::string> previousThemeName;
+  std::optional<std::string> previousThemeName{};
   std::string themeName;
-  std::optional<bool> isCustomized;
+  std::optional<bool> isCustomized{};
 };
 
 }  // namespace lumetric

@@ -8,7 +8,7 @@ namespace lumetric {
 
 /// Pushed before a session ends, so that its last event can say why.
 struct SessionEndReasonData {
-  std::optional<EndReasonType> endReasonType;
+  std::optional<EndReasonType> endReasonType{};
 };
 
 }  // namespace lumetric

@@ -8,7 +8,7 @@ namespace lumetric {
 /// How much the user listened in a session, by the host's count.
 struct SessionListeningData {
   std::int64_t timeSpentListening;
-  std::optional<std::int32_t> uniqueAudiobooksListened;
+  std::optional<std::int32_t> uniqueAudiobooksListened{};
 };
 
 }  // namespace lumetric

@@ -10,7 +10,7 @@ namespace lumetric {
 struct UserData {
   std::string userStorefrontID;
   std::string userID;  ///< The private analytics identifier; empty while there is none.
-  std::optional<std::vector<std::string>> userExperience;
+  std::optional<std::vector<std::string>> userExperience{};
 };
 
 }  // namespace lumetric

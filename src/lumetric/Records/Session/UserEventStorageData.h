@@ -9,27 +9,27 @@ namespace lumetric {
 /// The counters that the host keeps of the user's activity, and how their syncing last went. The
 /// keys are spelled as the collector expects them.
 struct UserEventStorageData {
-  std::optional<std::int64_t> productCardViewCount;
-  std::optional<std::int64_t> readingSampleCount;
-  std::optional<std::int64_t> previewAudiobookCount;
-  std::optional<std::int64_t> readCount;
-  std::optional<std::int64_t> playCount;
-  std::optional<std::int64_t> addToWantToReadCount;
-  std::optional<std::int64_t> sampleDevidDownloadedCount;
-  std::optional<std::int64_t> ratedBookCount;
-  std::optional<std::int64_t> likedCount;
-  std::optional<std::int64_t> shareCount;
-  std::optional<std::int64_t> totalContentExposedCount;
-  std::optional<std::int64_t> unLikedEventCount;
-  std::optional<std::int64_t> hiddenEventCount;
-  std::optional<std::int64_t> removefromWTRCount;
-  std::optional<std::int64_t> deleteSampleCount;
-  std::optional<std::int64_t> lastSyncFromCloudTimestamp;
-  std::optional<std::string> lastSyncFromCloudError;
-  std::optional<std::int64_t> lastSyncErrorFromCloudTimestamp;
-  std::optional<std::int64_t> lastSyncToCloudTimestamp;
-  std::optional<std::string> lastSyncToCloudError;
-  std::optional<std::int64_t> lastSyncToFromCloudTimestamp;  ///< When syncing up last failed.
+  std::optional<std::int64_t> productCardViewCount{};
+  std::optional<std::int64_t> readingSampleCount{};
+  std::optional<std::int64_t> previewAudiobookCount{};
+  std::optional<std::int64_t> readCount{};
+  std::optional<std::int64_t> playCount{};
+  std::optional<std::int64_t> addToWantToReadCount{};
+  std::optional<std::int64_t> sampleDevidDownloadedCount{};
+  std::optional<std::int64_t> ratedBookCount{};
+  std::optional<std::int64_t> likedCount{};
+  std::optional<std::int64_t> shareCount{};
+  std::optional<std::int64_t> totalContentExposedCount{};
+  std::optional<std::int64_t> unLikedEventCount{};
+  std::optional<std::int64_t> hiddenEventCount{};
+  std::optional<std::int64_t> removefromWTRCount{};
+  std::optional<std::int64_t> deleteSampleCount{};
+  std::optional<std::int64_t> lastSyncFromCloudTimestamp{};
+  std::optional<std::string> lastSyncFromCloudError{};
+  std::optional<std::int64_t> lastSyncErrorFromCloudTimestamp{};
+  std::optional<std::int64_t> lastSyncToCloudTimestamp{};
+  std::optional<std::string> lastSyncToCloudError{};
+  std::optional<std::int64_t> lastSyncToFromCloudTimestamp{};  ///< When syncing up last failed.
 };
 
 }  // namespace lumetric

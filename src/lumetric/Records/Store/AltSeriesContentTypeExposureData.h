@@ -12,9 +12,9 @@ namespace lumetric {
 struct AltSeriesContentTypeExposureData {
   AltType altType;
   ContentType altContentType;
-  std::optional<std::string> altContentID;
-  std::optional<std::string> altPricePoint;
-  std::optional<std::string> altPriceCurrency;
+  std::optional<std::string> altContentID{};
+  std::optional<std::string> altPricePoint{};
+  std::optional<std::string> altPriceCurrency{};
 };
 
 }  // namespace lumetric

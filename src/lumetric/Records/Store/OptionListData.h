@@ -8,7 +8,8 @@ namespace lumetric {
 
 /// The choices that a screen offered, and the one that the user took.
 struct OptionListData {
-  std::optional<std::vector<std::string>> optionIdentifier;  ///< Every choice, in the host's order.
+  std::optional<std::vector<std::string>>
+      optionIdentifier{};  ///< Every choice, in the host's order.
   std::string optionSelected;
 };
 

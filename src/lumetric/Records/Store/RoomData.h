@@ -12,7 +12,7 @@ struct RoomData {
   std::string roomID;
   std::string roomParentSection;
   RoomType roomType;
-  std::optional<std::string> roomName;
+  std::optional<std::string> roomName{};
 };
 
 }  // namespace lumetric
