@@ -19,8 +19,14 @@ constexpr Seconds longestTimeout = std::chrono::years(100);
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionAssertion() {
   const auto& provider = state_->assertionProvider;
-  // The provider tells of a start before this returns, so the session is open by then.
-  return provider ? provider->newAssertion() : nullptr;
+  if (!provider) {
+    return nullptr;
+  }
+  auto assertion = provider->newAssertion();
+  // Another thread may have made the count leave zero, and not yet have opened the session that
+  // this assertion's events belong to. So this one does, unless it is open.
+  state_->followAssertions();
+  return assertion;
 }
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionExtendingAssertion() {
