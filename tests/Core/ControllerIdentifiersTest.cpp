@@ -73,6 +73,26 @@ TEST_F(ControllerIdentifiers, ASessionThatEndsBeforeTheAnswerStillHasItsUser) {
   EXPECT_EQ(delivered().at(0).context["userData"]["userID"], "old");
 }
 
+// While an ended session waits for the store, the next one starts, and the answer that this lets
+// the store give still reaches the first.
+TEST_F(ControllerIdentifiers, TheNextSessionDoesNotWaitForTheStore) {
+  host->onCall = [this, starts = 0](std::string_view call) mutable {
+    if (call == "willStart" && ++starts == 2) {
+      store->answers.resume();
+    }
+  };
+  store->answers.suspend();
+  session = controller->newSessionAssertion();
+  tracker()->submitAppSessionStartEvent();
+  session.reset();
+  session = controller->newSessionAssertion();
+  endSession();
+
+  const auto events = delivered();
+  ASSERT_THAT(events, testing::SizeIs(1));
+  EXPECT_EQ(events.at(0).context["userData"]["userID"], "old");
+}
+
 TEST_F(ControllerIdentifiers, AStoreThatHangsCostsOnlyTheUserAndItsLateAnswerTakesNoReferral) {
   store->answers.suspend();
   session = controller->newSessionAssertion();

@@ -223,6 +223,20 @@ struct EndWaiter final : tallykit::EventProcessorType {
   std::vector<bool> answers;  // Only on the access queue.
 };
 
+// The end waits for the delegate to return, so a wait for it in the delegate answers at once.
+TEST_F(ControllerLifecycle, AWaitInTheCallbackOfAnEndAnswersAtOnce) {
+  std::vector<bool> answers;
+  host->onCall = [&](std::string_view call) {
+    if (call == "willEnd") {
+      answers.push_back(controller->waitForSessionEnd(Seconds(-1)));
+    }
+  };
+  launch();
+  startSession();
+  endSession();
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(ControllerLifecycle, AProcessorMayWaitForTheEndThatItHears) {
   const auto waiter = std::make_shared<EndWaiter>();
   waiter->controller = controller;

@@ -20,9 +20,9 @@ struct BridgedContentData {
   std::string contentPrivateID;
   std::string contentUserID;
   BridgedContentAcquisitionType contentAcquisitionType;
-  std::optional<BridgedContentSubType> contentSubType;
-  std::optional<Number> contentLength;
-  std::optional<Number> supplementalContentCount;
+  std::optional<BridgedContentSubType> contentSubType{};
+  std::optional<Number> contentLength{};
+  std::optional<Number> supplementalContentCount{};
   BridgedSeriesType seriesType;
   BridgedProductionType productionType;
 

@@ -13,15 +13,15 @@ namespace lumetric {
 
 /// `LMNotificationData`: the bridge of `NotificationData`.
 struct BridgedNotificationData {
-  std::optional<std::vector<std::string>> notificationContentID;
+  std::optional<std::vector<std::string>> notificationContentID{};
   std::string notificationID;
   BridgedNotificationType notificationType;
   BridgedRecoType recoType;
   BridgedGoalType goalType;
-  std::optional<std::string> titleCode;
+  std::optional<std::string> titleCode{};
   std::string title;
-  std::optional<std::string> messageCode;
-  std::optional<std::string> message;
+  std::optional<std::string> messageCode{};
+  std::optional<std::string> message{};
 
   [[nodiscard]] NotificationData nativeValue() const;
 };

@@ -88,10 +88,14 @@ void AnalyticsController::State::storeFetchedPrivateData(Session& session) {
     }
   });
   updateUserID();
-  if (!session.hasContext) {
+  if (session.hasContext) {
+    resumePrivateDataQueue();
+  } else if (session.hasEnded) {
+    concludeSession(session);  // It has waited for this.
+  } else {
     pushSessionData(session);
+    resumePrivateDataQueue();
   }
-  resumePrivateDataQueue();
 }
 
 /// The blocks go on waiting while the running session does.

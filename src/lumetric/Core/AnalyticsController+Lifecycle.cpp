@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 
@@ -7,6 +8,7 @@
 #include "lumetric/Core/Logger.h"
 #include "lumetric/Platform/Base/Clock.h"
 #include "lumetric/Platform/Base/Random.h"
+#include "lumetric/Platform/Base/Services.h"
 #include "lumetric/Platform/Base/Shielded.h"
 
 namespace lumetric {
@@ -14,6 +16,9 @@ namespace {
 
 /// A longer timeout is as good as none, and its deadline might not fit the clock.
 constexpr Seconds longestTimeout = std::chrono::years(100);
+
+/// How many of the delegate's callbacks this thread is in. An end waits for them to return.
+thread_local int callbacksUnderWay = 0;
 
 }  // namespace
 
@@ -55,8 +60,10 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
   const auto deadline = began + (isLimited ? timeout : longestTimeout);
   std::unique_lock lock(state_->mutex);
-  // An end passes both of the library's queues, so there it would wait in vain.
-  const bool mayWait = timeout != Seconds::zero() && !state_->isOnOwnQueue();
+  // An end passes both of the library's queues, and waits for the delegate to return, so there it
+  // would wait in vain.
+  const bool mayWait =
+      timeout != Seconds::zero() && !state_->isOnOwnQueue() && callbacksUnderWay == 0;
   // The processors hear of an end just after this does. So it lets them finish, which puts the
   // events on disk, and looks again, since one of them may have started another session.
   while (mayWait && state_->sessionStateChanged.wait_until(lock, deadline, isInactive)) {
@@ -130,7 +137,7 @@ std::shared_ptr<ControllerSession> AnalyticsController::State::finishEnd(Date no
   if (ended->manager && ended->manager != current->manager) {
     ended->manager->end(now, {});
   }
-  enqueue(&State::endSession, ended);
+  enqueue([ended](State& self) { self.endSession(ended); });
   sessionStateChanged.notify_all();
   return period != 0 ? current : nullptr;
 }
@@ -200,15 +207,32 @@ void AnalyticsController::State::sessionDidStart(Session& session) {
   inCallOrder([&] { submitPendingReset(now); });
 }
 
-void AnalyticsController::State::endSession(Session& session) {
+void AnalyticsController::State::endSession(const std::shared_ptr<Session>& session) {
   assert(workQueue.isCurrent());
-  // A session that has ended before the store answered still gets its context: with the user's
-  // identifier if that comes in time, and otherwise without.
-  const PrivateDataFetch& fetch = session.fetch;
-  if (fetch.answer.valid() &&
-      fetch.answer.wait_until(fetch.deadline) == std::future_status::ready) {
-    storeFetchedPrivateData(session);
+  session->hasEnded = true;
+  if (session->hasContext || !session->fetch.answer.valid()) {
+    concludeSession(*session);
+    return;
   }
+  // It gets its context with the user's identifier if the store answers in time, and otherwise
+  // without. The queue goes on meanwhile, so that the next session need not wait for the store.
+  const Seconds patience = session->fetch.deadline - std::chrono::steady_clock::now();
+  // Like a queued step, it keeps this alive, so that a controller that is let go still ends it.
+  const auto giveUp = [self = shared_from_this(), session] {
+    self->enqueue(&State::concludeUnlessItHasContext, session);
+  };
+  shielded("the clock",
+           [&] { services::get<Clock>()->schedule(std::max(patience, Seconds::zero()), giveUp); });
+}
+
+void AnalyticsController::State::concludeUnlessItHasContext(Session& session) {
+  if (!session.hasContext) {
+    concludeSession(session);
+  }
+}
+
+void AnalyticsController::State::concludeSession(Session& session) {
+  assert(workQueue.isCurrent());
   if (!session.hasContext) {
     pushSessionData(session);
   }
@@ -244,7 +268,9 @@ void AnalyticsController::State::tellDelegate(
   const auto sender = controller.lock();
   const auto listener = delegate.get().lock();
   if (sender && listener) {
+    ++callbacksUnderWay;
     shielded("the controller's delegate", [&] { ((*listener).*member)(*sender); });
+    --callbacksUnderWay;
   }
 }
 

@@ -8,7 +8,7 @@ namespace lumetric {
 
 /// `LMBitRateData`: the bridge of `BitRateData`.
 struct BridgedBitRateData {
-  std::optional<Number> prevBitRate;
+  std::optional<Number> prevBitRate{};
   Number bitRate;
 };
 

@@ -10,16 +10,16 @@ namespace lumetric {
 
 /// `LMListeningSessionData`: the bridge of `ListeningSessionData`.
 struct BridgedListeningSessionData {
-  std::optional<Number> startTime;
-  std::optional<Number> endTime;
+  std::optional<Number> startTime{};
+  std::optional<Number> endTime{};
   float playbackSpeed;
-  std::optional<std::string> listeningID;
+  std::optional<std::string> listeningID{};
   bool isPreview;
   bool isStreaming;
-  std::optional<Number> remainingBufferTime;
+  std::optional<Number> remainingBufferTime{};
   bool isBackgrounded;
-  std::optional<Number> percentCompletionEnd;
-  std::optional<Number> isSnoozeTimeReached;
+  std::optional<Number> percentCompletionEnd{};
+  std::optional<Number> isSnoozeTimeReached{};
 
   [[nodiscard]] ListeningSessionData nativeValue() const;
 };

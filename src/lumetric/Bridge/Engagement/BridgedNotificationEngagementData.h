@@ -14,7 +14,7 @@ namespace lumetric {
 struct BridgedNotificationEngagementData {
   BridgedActionType actionType;
   std::string actionUrl;
-  std::optional<std::vector<std::string>> targetID;
+  std::optional<std::vector<std::string>> targetID{};
   BridgedTargetType targetType;
 
   [[nodiscard]] NotificationEngagementData nativeValue() const;

@@ -14,7 +14,7 @@ struct BridgedLibraryItemTypeData {
   std::string contentUserID;
   BridgedContentType contentType;
   std::string contentID;
-  std::optional<Number> isSample;  ///< Absent is false.
+  std::optional<Number> isSample{};  ///< Absent is false.
 };
 
 }  // namespace lumetric

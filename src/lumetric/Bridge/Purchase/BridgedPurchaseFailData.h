@@ -11,9 +11,9 @@ namespace lumetric {
 /// `LMPurchaseFailData`: the bridge of `PurchaseFailData`.
 struct BridgedPurchaseFailData {
   BridgedPurchaseFailureReason purchaseFailureReason;
-  std::optional<Number> errorCode;
-  std::optional<std::string> errorDescription;
-  std::optional<std::string> errorDomain;
+  std::optional<Number> errorCode{};
+  std::optional<std::string> errorDescription{};
+  std::optional<std::string> errorDomain{};
 };
 
 }  // namespace lumetric

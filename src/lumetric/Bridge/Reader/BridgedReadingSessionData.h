@@ -10,8 +10,8 @@ namespace lumetric {
 
 /// `LMReadingSessionData`: the bridge of `ReadingSessionData`.
 struct BridgedReadingSessionData {
-  std::optional<Number> percentCompletionStart;
-  std::optional<Number> percentCompletionEnd;
+  std::optional<Number> percentCompletionStart{};
+  std::optional<Number> percentCompletionEnd{};
   Number isFreeSample;
   BridgedDeviceOrientation deviceOrientation;
 

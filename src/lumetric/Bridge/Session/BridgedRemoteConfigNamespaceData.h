@@ -11,13 +11,13 @@ namespace lumetric {
 /// `LMRemoteConfigNamespaceData`: the bridge of `RemoteConfigNamespaceData`. Only native code can
 /// make one.
 struct BridgedRemoteConfigNamespaceData {
-  std::optional<std::string> name;
-  std::optional<std::vector<std::string>> treatmentIDs;
-  std::optional<std::vector<std::string>> segmentIDs;
-  std::optional<std::vector<std::string>> segmentSetIDs;
-  std::optional<std::vector<std::string>> previousTreatmentIDs;
-  std::optional<std::vector<std::string>> previousSegmentIDs;
-  std::optional<std::vector<std::string>> previousSegmentSetIDs;
+  std::optional<std::string> name{};
+  std::optional<std::vector<std::string>> treatmentIDs{};
+  std::optional<std::vector<std::string>> segmentIDs{};
+  std::optional<std::vector<std::string>> segmentSetIDs{};
+  std::optional<std::vector<std::string>> previousTreatmentIDs{};
+  std::optional<std::vector<std::string>> previousSegmentIDs{};
+  std::optional<std::vector<std::string>> previousSegmentSetIDs{};
 
   [[nodiscard]] RemoteConfigNamespaceData nativeValue() const;
 };

@@ -49,6 +49,7 @@ struct ControllerSession {
   // On the work queue, once it is open.
   PrivateDataFetch fetch{};
   bool hasContext = false;
+  bool hasEnded = false;  ///< It is concluded once it has its context.
 
   [[nodiscard]] bool hasOpened() const { return startTime.has_value(); }
 };

@@ -100,7 +100,9 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
 
   // On the work queue.
   void sessionDidStart(Session& session);
-  void endSession(Session& session);
+  void endSession(const std::shared_ptr<Session>& session);
+  void concludeUnlessItHasContext(Session& session);
+  void concludeSession(Session& session);  ///< With its context, with or without the user.
 
   void sessionDidEnd();  // On the access queue, before the processors hear of it.
   void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;

@@ -56,8 +56,8 @@ struct EventSubmitResult {
   enum class Status { success, failed };
 
   Status status;
-  std::optional<ProcessEvent> event;  ///< Present on success.
-  std::string reason;                 ///< Why it failed.
+  std::optional<ProcessEvent> event{};  ///< Present on success.
+  std::string reason;                   ///< Why it failed.
 };
 
 /// Called once, on the access queue.

@@ -11,7 +11,7 @@ namespace lumetric::tallykit {
 
 struct Timing {
   AnyEventType event;
-  std::optional<Date> startTime;  ///< Absent while it waits for the next session.
+  std::optional<Date> startTime{};  ///< Absent while it waits for the next session.
   bool restartsWithSession = false;
 };
 

@@ -12,7 +12,7 @@ struct FocusModeEvent {
     bool isStarting;
   };
 
-  std::optional<Body> eventBody;
+  std::optional<Body> eventBody{};
 };
 
 /// Service: the history of the user's focus modes. As it stands, it is empty.
