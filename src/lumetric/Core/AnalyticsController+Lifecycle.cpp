@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cstdint>
 
 #include "lumetric/Core/AnalyticsController.h"
 #include "lumetric/Core/AppManager.h"
@@ -65,13 +66,15 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   const bool mayWait =
       timeout != Seconds::zero() && !state_->isOnOwnQueue() && callbacksUnderWay == 0;
   // The processors hear of an end just after this does. So it lets them finish, which puts the
-  // events on disk, and looks again, since one of them may have started another session.
+  // events on disk, and looks again, since one of them may have started another session, and
+  // another end may have come meanwhile, whose processors have not heard of it yet.
   while (mayWait && state_->sessionStateChanged.wait_until(lock, deadline, isInactive)) {
+    const std::uint64_t endsBefore = state_->endsReported;
     lock.unlock();
     const Seconds left = deadline - std::chrono::steady_clock::now();
     const bool isHeard = tallykit::AccessQueue::background().drain(left);
     lock.lock();
-    if (!isHeard || isInactive()) {
+    if (!isHeard || (isInactive() && state_->endsReported == endsBefore)) {
       break;
     }
   }
@@ -253,7 +256,10 @@ void AnalyticsController::State::concludeSession(Session& session) {
 }
 
 void AnalyticsController::State::sessionDidEnd() {
-  locked([&] { --endingSessions; });
+  locked([&] {
+    --endingSessions;
+    ++endsReported;
+  });
   sessionStateChanged.notify_all();
   enqueue([](State& self) { self.tellDelegate(&Delegate::analyticsControllerDidEndSession); });
   // Queued, so that it comes after the processors have heard of the end.

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -136,6 +137,7 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   std::shared_ptr<Session> current = std::make_shared<Session>();  // Running, or else the next.
   std::shared_ptr<Session> ending;  // While the delegate hears of its end, what it reports is its.
   std::size_t endingSessions = 0;
+  std::uint64_t endsReported = 0;  // So that a waiter can tell that another end came meanwhile.
   PrivateDataCache privateData;
   bool userIDResetEventPending = false;
 };
