@@ -164,9 +164,15 @@ TEST_P(HostCallbacks, EveryEventTellsTheTruth) {
   EXPECT_EQ(sessionsDelivered.size(), static_cast<std::size_t>(opened))
       << "the host and its processor started " << opened << " sessions";
   for (const auto& [sessionID, its] : sessionsDelivered) {
+    EXPECT_EQ(std::ranges::count(namesOf(its), "AppSessionStartEvent"), 1) << sessionID;
     EXPECT_EQ(std::ranges::count(namesOf(its), "AppSessionEndEvent"), 1) << sessionID;
     checkReferrals(sessionID, its);
   }
+
+  // The delegate heard of each session in order, and of no session twice or inside another.
+  order.waitForEnds();
+  EXPECT_EQ(order.faults(), "");
+  EXPECT_EQ(order.sessions(), static_cast<std::size_t>(opened));
 
   // The processor asks in each didEndSession, when nothing is held.
   EXPECT_EQ(endAnswers.size(), static_cast<std::size_t>(opened));
@@ -186,15 +192,19 @@ const std::set<std::string, std::less<>> everyCallback = {"willStart",
 INSTANTIATE_TEST_SUITE_P(
     ,
     HostCallbacks,
-    testing::Values(
-        CallbackCase{"ReportInEveryCallback", {.reportingCalls = everyCallback}},
-        CallbackCase{"FollowALinkDuringASlowEnd",
-                     {.willEndTakes = 1500ms, .followsLinkDuringEnd = true}},
-        CallbackCase{"WaitInTheEndForALinkToBeFollowed",
-                     {.followsLinkDuringEnd = true, .waitsForLink = true}},
-        CallbackCase{
-            "AllAtOnce",
-            {everyCallback, 1500ms, /*followsLinkDuringEnd=*/true, /*waitsForLink=*/true}}),
+    testing::Values(CallbackCase{"ReportInEveryCallback", {.reportingCalls = everyCallback}},
+                    CallbackCase{"FollowALinkDuringASlowEnd",
+                                 {.willEndTakes = 1500ms, .followsLinkDuringEnd = true}},
+                    CallbackCase{"WaitInTheEndForALinkToBeFollowed",
+                                 {.followsLinkDuringEnd = true, .waitsForLink = true}},
+                    CallbackCase{"OpenASessionFromAProcessorDuringASlowDidEnd",
+                                 {.reportingCalls = {"didEndSession"}, .didEndTakes = 500ms}},
+                    CallbackCase{"AllAtOnce",
+                                 {everyCallback,
+                                  1500ms,
+                                  500ms,
+                                  /*followsLinkDuringEnd=*/true,
+                                  /*waitsForLink=*/true}}),
     [](const testing::TestParamInfo<CallbackCase>& info) { return info.param.name; });
 
 /// A host that starts up in the wrong order. Each event that it reports then is either delivered

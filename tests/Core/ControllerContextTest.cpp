@@ -1,3 +1,4 @@
+#include <latch>
 #include <thread>
 
 #include "Support/ControllerFixture.h"
@@ -12,6 +13,7 @@
 namespace lumetric::test {
 namespace {
 
+using namespace nlohmann::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -188,6 +190,57 @@ TEST_F(ControllerContext, AReferralSetJustAfterAnEndBelongsToTheNextSession) {
   EXPECT_EQ(second.ownSessionData, linkJSON);
   EXPECT_EQ(second.context["sessionData"]["startMethod"], "externalLink");
   EXPECT_THAT(delivered().front().ownSessionData, IsEmpty());
+}
+
+// While a host reports steadily, each round's link races the release of its session's last
+// assertion. Its referral and campaign ride once, in that session or the next, never outside. Each
+// session ends with an event, which takes what no event before has taken.
+TEST_F(ControllerContext, AReferralSetAsTheLastAssertionGoesIsNeverLost) {
+  constexpr int rounds = 40;
+  tracker()->timeAppSessionEndEvent();
+  std::atomic<bool> isReporting = true;
+  std::jthread reporter([&] {
+    while (isReporting) {
+      submitNumbered(*tracker(), -1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The host's pace.
+    }
+  });
+  const auto address = [](int round) { return "https://books.example/" + std::to_string(round); };
+  for (int round = 0; round < rounds; ++round) {
+    startSession();
+    submitNumbered(*tracker(), 2 * round);
+    std::latch both(2);
+    std::jthread link([&] {
+      both.arrive_and_wait();
+      controller->setReferral(URL::parse(address(round) + "?ct=spring"), "mail");
+    });
+    both.arrive_and_wait();
+    session.reset();
+    link.join();
+    startSession();
+    submitNumbered(*tracker(), 2 * round + 1);
+    endSession();
+  }
+  isReporting = false;
+  reporter.join();
+
+  std::map<int, std::string> sessionOf;                       // By number.
+  std::map<std::string, std::vector<DeliveredEvent>> takers;  // By address.
+  for (const DeliveredEvent& event : delivered()) {
+    if (event.name == "Numbered") {
+      sessionOf.emplace(event.data.at("number").at("value").get<int>(), event.sessionID);
+    }
+    const JSON& own = event.ownSessionData;
+    takers[own.value("/referralData/referringInboundUrl"_json_pointer, "")].push_back(event);
+  }
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const auto& its = takers[address(round)];
+    ASSERT_THAT(its, testing::SizeIs(1));
+    EXPECT_TRUE(its.at(0).ownSessionData.contains("campaignData"));
+    EXPECT_THAT(its.at(0).sessionID,
+                testing::AnyOf(sessionOf.at(2 * round), sessionOf.at(2 * round + 1)));
+  }
 }
 
 TEST_F(ControllerContext, AReferralThatNoEventTookEndsWithItsSession) {

@@ -2,12 +2,14 @@
 #include <thread>
 
 #include "Support/ControllerFixture.h"
+#include "Support/SessionOrder.h"
 
 namespace lumetric::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
+using namespace std::chrono_literals;
 
 class ControllerLifecycle : public ControllerFixture {
  protected:
@@ -264,7 +266,9 @@ TEST_F(ControllerLifecycle, AnAssertionTakenAsASessionEndsLeavesNoGap) {
   EXPECT_NE(delivered().at(0).sessionID, "");
 }
 
-TEST_F(ControllerLifecycle, AnAssertionAtEachLateStartDoesNotStartSessionsWithoutEnd) {
+// A processor's session is told after the processor has let go; an assertion taken in its didStart
+// joins it, as its end has not been told yet, and starts no session of its own.
+TEST_F(ControllerLifecycle, AnAssertionInTheStartOfAProcessorsSessionJoinsIt) {
   std::promise<void> hasEnded;
   host->onCall = [&, ended = hasEnded.get_future().share()](std::string_view call) {
     if (call == "didStart") {
@@ -276,7 +280,85 @@ TEST_F(ControllerLifecycle, AnAssertionAtEachLateStartDoesNotStartSessionsWithou
   tallykit::AccessQueue::background().sync([this] { controller->newSessionAssertion().reset(); });
   hasEnded.set_value();
   endSession();
-  EXPECT_THAT(log->lines("didStart"), SizeIs(2));
+  EXPECT_THAT(log->lines("didStart"), SizeIs(1));
+}
+
+// A processor cannot wait for the delegate, so it hears of its session later, but in order, and
+// what it reports there belongs to that session.
+TEST_F(ControllerLifecycle, ASessionOfTheAccessQueueIsToldInOrder) {
+  SessionOrder order;
+  host->onCall = [&](std::string_view call) {
+    order.told(call, [&] {
+      if (call == "didStart") {
+        tracker()->submitAppSessionStartEvent();
+      }
+    });
+  };
+  launch();
+  tallykit::AccessQueue::background().sync([this] { controller->newSessionAssertion().reset(); });
+  ASSERT_TRUE(log->waitFor("didEnd"));
+
+  EXPECT_EQ(order.faults(), "");
+  const auto events = delivered();
+  ASSERT_THAT(namesOf(events), ElementsAre("AppSessionStartEvent"));
+  EXPECT_NE(events.at(0).sessionID, "");
+}
+
+// A thread that takes an assertion as the first session ends, and so opens the second, lets go of
+// it on another thread while the second's start is being told. That end is told after the start.
+TEST_F(ControllerLifecycle, AReleaseDuringAStartIsToldAfterIt) {
+  SessionOrder order;
+  std::atomic<int> starts = 0;
+  std::atomic<int> ends = 0;
+  std::shared_ptr<leaftools::LTAssertion> kept;
+  std::jthread releaser;
+  Guarded<std::optional<Date>> startTime;
+  Guarded<std::optional<Date>> startTimeAtItsEnd;
+  host->onCall = [&](std::string_view call) {
+    order.told(call, [&] {
+      if (call == "willEnd" && ++ends == 1) {
+        kept = controller->newSessionAssertion();
+      } else if (call == "willStart" && ++starts == 2) {
+        releaser = std::jthread([&] { kept.reset(); });
+        std::this_thread::sleep_for(300ms);  // The host takes its time.
+      } else if (call == "didStart" && starts == 2) {
+        tracker()->submitAppSessionStartEvent();
+        startTime.set(controller->sessionStartTime());
+      } else if (call == "willEnd" && ends == 2) {
+        startTimeAtItsEnd.set(controller->sessionStartTime());
+      }
+    });
+  };
+  launch();
+  startSession();
+  session.reset();
+  ASSERT_TRUE(log->waitFor("didEnd", 2));
+  releaser.join();
+
+  EXPECT_EQ(order.faults(), "");
+  EXPECT_EQ(startTimeAtItsEnd.get(), startTime.get());
+  const auto events = delivered();
+  ASSERT_THAT(namesOf(events), ElementsAre("AppSessionStartEvent"));
+  EXPECT_NE(events.at(0).sessionID, "");
+}
+
+// The reset is reported in the session that opens after it, wherever that is opened.
+TEST_F(ControllerLifecycle, AResetBelongsToTheNextSessionThatOpens) {
+  launch();
+  startSession();
+  endSession();
+  resetPrivateData().wait();
+  tallykit::AccessQueue::background().sync([this] {
+    const auto assertion = controller->newSessionAssertion();
+    submitNumbered(*tracker(), 0);
+  });
+  startSession();
+  submitNumbered(*tracker(), 1);
+  endSession();
+
+  const auto events = delivered();
+  ASSERT_THAT(namesOf(events), ElementsAre("ResetPrivateIDsEvent", "Numbered", "Numbered"));
+  EXPECT_EQ(events.at(0).sessionID, events.at(1).sessionID);
 }
 
 TEST_F(ControllerLifecycle, TheDelegateMayReleaseTheControllerOnTheWorkQueue) {

@@ -97,13 +97,13 @@ TEST_F(ControllerSetUp, AStartInTheWrongOrderIsLogged) {
 
 TEST_F(ControllerSetUp, ASubclassOverridesWhatTheRuntimeCalls) {
   struct Counting final : AnalyticsController {
-    explicit Counting(int first) : refreshes(first) {}
-    void refreshSessionDataIfActive() override { ++refreshes; }
-    int refreshes;
+    explicit Counting(int first) : appended(first) {}
+    void appendUserExperience(const std::string& /*userExperience*/) override { ++appended; }
+    int appended;
   };
   const auto counting = AnalyticsController::create<Counting>(10);
   runtime::send(counting, "appendUserExperience:", {"a_1"});
-  EXPECT_EQ(counting->refreshes, 11);
+  EXPECT_EQ(counting->appended, 11);
 }
 
 TEST_F(ControllerSetUp, AHostCanDriveItAllByName) {

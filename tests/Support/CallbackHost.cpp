@@ -89,9 +89,19 @@ void CallbackHost::step(const std::string& what,
 }
 
 void CallbackHost::hear(std::string_view call) {
+  order.told(call, [&] { respond(call); });
+}
+
+void CallbackHost::respond(std::string_view call) {
   if (call == "willEnd") {
     end();
     return;
+  }
+  if (call == "didStart") {
+    watchdog("submitting the start in didStart",
+             [this] { tracker()->submitAppSessionStartEvent(); });
+  } else if (call == "didEnd") {
+    std::this_thread::sleep_for(behaviour_.didEndTakes);  // Also the host's behaviour.
   }
   const bool reports =
       behaviour_.reportingCalls.contains(call) && locked([&] { return armed_.contains(call); });

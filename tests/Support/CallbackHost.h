@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Support/ControllerFixture.h"
+#include "Support/SessionOrder.h"
 #include "Support/SlowStore.h"
 #include "Support/Watchdog.h"
 
@@ -25,12 +26,14 @@ struct CallbackBehaviour {
   /// end would start another session.
   std::set<std::string, std::less<>> reportingCalls{};
   std::chrono::milliseconds willEndTakes{0};
+  std::chrono::milliseconds didEndTakes{0};
   bool followsLinkDuringEnd = false;  ///< willEnd hands `setReferral` to another thread.
   bool waitsForLink = false;          ///< And waits for that.
 };
 
 /// A host whose delegate and processor report in their callbacks, each under a short assertion of
-/// its own, while it runs three sessions one after the other. Each session has one report of the
+/// its own, while it runs three sessions one after the other. Like a real host, it submits an
+/// `AppSessionStartEvent` in every didStart. Each session has one report of the
 /// host's, a reset and a reset in another process, and the host waits for its end before the next.
 /// Its events give their number as the `supplementalContentCount` of one and the same content, and
 /// every call that could hang goes through the watchdog.
@@ -52,6 +55,7 @@ class CallbackHost : public ControllerFixture {
   std::map<std::size_t, Report> reports;
   std::map<int, std::string> referrals;  ///< By session: the address to ride on its first event.
   std::vector<bool> endAnswers;          ///< What `waitForSessionEnd` answered in didEndSession.
+  SessionOrder order;                    ///< How the delegate heard of each session.
   Watchdog watchdog;
 
  private:
@@ -62,6 +66,7 @@ class CallbackHost : public ControllerFixture {
             std::set<std::string, std::less<>> armed,
             const std::function<void()>& call);
   void hear(std::string_view call);
+  void respond(std::string_view call);
   void end();
   void hearEnd();
   void followLink();

@@ -1,6 +1,5 @@
 #include <cassert>
 #include <chrono>
-#include <future>
 
 #include "lumetric/Core/AnalyticsController.h"
 #include "lumetric/Core/Internal/ControllerState.h"
@@ -59,53 +58,41 @@ void AnalyticsController::State::findIdentity() {
     return;
   }
   privateData.forget();  // They may be another user's than those that the store will give.
-  privateDataQueue.suspend();
-
-  const auto promise = std::make_shared<std::promise<PrivateData>>();
   current->fetch = {.ticket = privateData.ticket(),
-                    .deadline = std::chrono::steady_clock::now() + fetchPatience,
-                    .answer = promise->get_future()};
+                    .deadline = std::chrono::steady_clock::now() + fetchPatience};
   privateDataSource.fetchPrivateData(
-      [weakSelf = weak_from_this(), session = current, promise](const PrivateData& values) {
-        promise->set_value(values);
+      [weakSelf = weak_from_this(), session = current](const PrivateData& values) {
         if (const auto self = weakSelf.lock()) {
-          self->enqueue(&State::storeFetchedPrivateData, session);
+          self->receivePrivateData(session, values);
         }
       });
 }
 
-void AnalyticsController::State::storeFetchedPrivateData(Session& session) {
-  assert(workQueue.isCurrent());
-  if (!session.fetch.answer.valid()) {
-    return;
-  }
-  const PrivateData values = session.fetch.answer.get();
+/// The answer decides the session's user at once; only what calls the host waits for the work
+/// queue.
+void AnalyticsController::State::receivePrivateData(const std::shared_ptr<Session>& session,
+                                                    const PrivateData& values) {
   locked([&] {
-    privateData.merge(values, session.fetch.ticket);
+    privateData.merge(values, session->fetch.ticket);
     // A reset inside the session has given it a user already; one after its end is not its own.
-    if (!session.identity) {
-      session.identity = Identity().updatedWith(values);
+    if (!session->identity) {
+      session->identity = Identity().updatedWith(values);
     }
   });
+  enqueue(&State::storeFetchedPrivateData, session);
+}
+
+void AnalyticsController::State::storeFetchedPrivateData(Session& session) {
+  assert(workQueue.isCurrent());
   updateUserID();
   if (session.hasContext) {
-    resumePrivateDataQueue();
-  } else if (session.hasEnded) {
+    return;
+  }
+  if (session.hasEnded) {
     concludeSession(session);  // It has waited for this.
   } else {
     pushSessionData(session);
-    resumePrivateDataQueue();
   }
-}
-
-/// The blocks go on waiting while the running session does.
-void AnalyticsController::State::resumePrivateDataQueue() {
-  assert(workQueue.isCurrent());
-  locked([&] {
-    if (!current->hasOpened() || current->hasContext) {
-      privateDataQueue.resume();
-    }
-  });
 }
 
 void AnalyticsController::privateDataChanged(const PrivateData& privateData) {

@@ -18,9 +18,6 @@ namespace {
 /// A longer timeout is as good as none, and its deadline might not fit the clock.
 constexpr Seconds longestTimeout = std::chrono::years(100);
 
-/// How many of the delegate's callbacks this thread is in. An end waits for them to return.
-thread_local int callbacksUnderWay = 0;
-
 }  // namespace
 
 std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionAssertion() {
@@ -41,7 +38,7 @@ std::shared_ptr<leaftools::LTAssertion> AnalyticsController::newSessionExtending
 }
 
 std::optional<Date> AnalyticsController::sessionStartTime() const {
-  return state_->locked([&] { return state_->current->startTime; });
+  return state_->locked([&] { return state_->bound()->startTime; });
 }
 
 void AnalyticsController::countingAssertProviderTransitionToNonZero() {
@@ -61,10 +58,9 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   const bool isLimited = timeout > Seconds::zero() && timeout < longestTimeout;
   const auto deadline = began + (isLimited ? timeout : longestTimeout);
   std::unique_lock lock(state_->mutex);
-  // An end passes both of the library's queues, and waits for the delegate to return, so there it
-  // would wait in vain.
-  const bool mayWait =
-      timeout != Seconds::zero() && !state_->isOnOwnQueue() && callbacksUnderWay == 0;
+  // An end passes both of the library's queues, so there it would wait in vain. That includes the
+  // delegate's callbacks, which have the work queue's turn.
+  const bool mayWait = timeout != Seconds::zero() && !state_->isOnOwnQueue();
   // The processors hear of an end just after this does. So it lets them finish, which puts the
   // events on disk, and looks again, since one of them may have started another session, and
   // another end may have come meanwhile, whose processors have not heard of it yet.
@@ -86,36 +82,25 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
 }
 
 void AnalyticsController::State::followAssertions() {
-  const Date now = currentTime();
-  const auto [ended, started] = inCallOrder([&] { return nextChange(now); });
-  if (started) {
-    tellOfStart(started);
-  }
-  if (!ended) {
-    return;
-  }
-
-  Logger::analyticsController().info("Session End");
-  // Until this returns, whatever is reported belongs to the ending session, on any thread.
-  tellDelegate(&Delegate::analyticsControllerWillEndSession);
-  const auto next = inCallOrder([&] { return finishEnd(currentTime(), /*mayOpenNext=*/true); });
-  if (next) {
-    tellOfStart(next);
-  }
+  // The turn is taken outside the lock, in which it was given its place.
+  SerialQueue::Turn turn = inCallOrder([&] { return nextChange(currentTime()); });
+  turn.take();
 }
 
-AnalyticsController::State::Change AnalyticsController::State::nextChange(Date now) {
+SerialQueue::Turn AnalyticsController::State::nextChange(Date now) {
   if (ending) {
-    return {};  // Its end is being told, and its teller follows the assertions afterwards.
+    return {};  // Its end is still to be told, and the next session opens after that.
   }
   const auto period = assertionProvider->period();
   if (current->hasOpened() && current->period != period) {
     beginEnd();
-    return {.ended = ending};
+    return workQueue.turn(
+        [self = shared_from_this(), session = ending] { self->tellOfEnd(session); });
   }
   if (!current->hasOpened() && period != 0) {
     openSession(now, period);
-    return {.started = current};
+    return workQueue.turn(
+        [self = shared_from_this(), session = current] { self->tellOfStart(*session); });
   }
   return {};
 }
@@ -125,22 +110,42 @@ void AnalyticsController::State::beginEnd() {
   ++endingSessions;
 }
 
-std::shared_ptr<ControllerSession> AnalyticsController::State::finishEnd(Date now,
-                                                                         bool mayOpenNext) {
-  const std::shared_ptr<Session> ended = std::exchange(ending, nullptr);
-  if (!ended) {
-    return nullptr;
+void AnalyticsController::State::tellOfStart(Session& session) {
+  assert(workQueue.isCurrent());
+  Logger::analyticsController().info("Session Start");
+  tellDelegate(&Delegate::analyticsControllerWillStartSession);
+  tellDelegate(&Delegate::analyticsControllerDidStartSession);
+  pushSessionDataIfUserIsKnown(session);
+}
+
+void AnalyticsController::State::tellOfEnd(const std::shared_ptr<Session>& session) {
+  assert(workQueue.isCurrent());
+  Logger::analyticsController().info("Session End");
+  // Until this returns, whatever is reported belongs to the ending session, on any thread.
+  tellDelegate(&Delegate::analyticsControllerWillEndSession);
+  const auto next = inCallOrder([&] { return finishEnd(session, currentTime(), true); });
+  if (next) {
+    tellOfStart(*next);  // In the same turn, so that nothing comes between the two.
   }
+}
+
+std::shared_ptr<ControllerSession> AnalyticsController::State::finishEnd(
+    const std::shared_ptr<Session>& session, Date now, bool mayOpenNext) {
+  if (!session || ending != session) {
+    return nullptr;  // The controller has gone, and ended it at once.
+  }
+  ending = nullptr;
   // Whoever has taken an assertion meanwhile may be reporting already. So the next session's
   // start comes first, which ends this one and leaves no gap between the two.
   const auto period = mayOpenNext ? assertionProvider->period() : 0;
   if (period != 0) {
     openSession(now, period);
   }
-  if (ended->manager && ended->manager != current->manager) {
-    ended->manager->end(now, {});
+  if (session->manager && session->manager != current->manager) {
+    session->manager->end(now, {});
   }
-  enqueue([ended](State& self) { self.endSession(ended); });
+  enqueue([session](State& self) { self.endSession(session); });
+  updatePrivateDataQueue();
   sessionStateChanged.notify_all();
   return period != 0 ? current : nullptr;
 }
@@ -150,7 +155,8 @@ void AnalyticsController::State::endAtOnce() {
     if (current->hasOpened() && !ending) {
       beginEnd();
     }
-    finishEnd(currentTime(), /*mayOpenNext=*/false);
+    const std::shared_ptr<Session> ended = ending;  // Which `finishEnd` clears.
+    finishEnd(ended, currentTime(), /*mayOpenNext=*/false);
   });
 }
 
@@ -168,20 +174,17 @@ void AnalyticsController::State::openSession(
                             std::nullopt,
                             {.pushes = takeReferralPushes(), .awaitsConclusion = true});
   }
+  submitPendingReset(now);
+  updatePrivateDataQueue();
 }
 
-void AnalyticsController::State::tellOfStart(const std::shared_ptr<Session>& session) {
-  Logger::analyticsController().info("Session Start");
-  const auto step = [session](State& self) {
-    self.tellDelegate(&Delegate::analyticsControllerWillStartSession);
-    self.sessionDidStart(*session);
-  };
-  // The access queue must not wait for the delegate, which may be waiting for it. So from there it
-  // hears later, perhaps after the session has ended.
-  if (tallykit::AccessQueue::background().isCurrent()) {
-    enqueue(step);
+/// The host's blocks that wait for the identifiers run, unless the running session is still to get
+/// its user and its context. Before the first session nothing calls this, so they wait for that.
+void AnalyticsController::State::updatePrivateDataQueue() {
+  if (current->hasOpened() && !current->hasContext) {
+    privateDataQueue.suspend();
   } else {
-    workQueue.sync([&] { step(*this); });
+    privateDataQueue.resume();
   }
 }
 
@@ -200,20 +203,10 @@ AnalyticsController::State::SessionState AnalyticsController::State::sessionStat
   return endingSessions > 0 ? SessionState::ending : SessionState::inactive;
 }
 
-void AnalyticsController::State::sessionDidStart(Session& session) {
-  assert(workQueue.isCurrent());
-  tellDelegate(&Delegate::analyticsControllerDidStartSession);
-  pushSessionDataIfUserIsKnown(session);
-  resumePrivateDataQueue();
-
-  const Date now = currentTime();
-  inCallOrder([&] { submitPendingReset(now); });
-}
-
 void AnalyticsController::State::endSession(const std::shared_ptr<Session>& session) {
   assert(workQueue.isCurrent());
   session->hasEnded = true;
-  if (session->hasContext || !session->fetch.answer.valid()) {
+  if (session->hasContext || locked([&] { return session->identity.has_value(); })) {
     concludeSession(*session);
     return;
   }
@@ -239,7 +232,6 @@ void AnalyticsController::State::concludeSession(Session& session) {
   if (!session.hasContext) {
     pushSessionData(session);
   }
-  resumePrivateDataQueue();
 
   // This runs on the access queue once the session's last event is through, before the processors
   // hear of its end: one that waits for the end there must not wait for that queue.
@@ -274,9 +266,7 @@ void AnalyticsController::State::tellDelegate(
   const auto sender = controller.lock();
   const auto listener = delegate.get().lock();
   if (sender && listener) {
-    ++callbacksUnderWay;
     shielded("the controller's delegate", [&] { ((*listener).*member)(*sender); });
-    --callbacksUnderWay;
   }
 }
 

@@ -30,23 +30,21 @@ void replaceOrAppend(std::vector<std::string>& entries, const std::string& entry
 
 void AnalyticsController::setReferral(const std::optional<URL>& url, const std::string& app) {
   const Referral referral = parseReferral(url, app);
-  // A session whose end is being told is no longer current, so the link opens the next.
-  state_->locked([&] {
-    state_->current->referral = referral;
+  state_->changeContext([&](ControllerSession& session) {
+    session.referral = referral;
     if (referral.url) {
-      state_->current->unsentReferral = ReferralData{referral.app, referral.url->absoluteString()};
+      session.unsentReferral = ReferralData{referral.app, referral.url->absoluteString()};
     }
   });
-  refreshSessionDataIfActive();
 }
 
 void AnalyticsController::setTreatmentData(
     const std::optional<BridgedReaderyTreatmentData>& treatmentData) {
   const auto record = treatmentData ? std::optional(treatmentData->nativeValue()) : std::nullopt;
   const auto tracker = state_->applicationTracker.get();  // Absent before `start`, quietly.
-  // All under one lock, or two setters could leave two records on the tracker, or the wrong one.
-  state_->inCallOrder([&] {
-    state_->current->lasting.treatmentData = record;
+  // Under the same lock, or two setters could leave two records on the tracker, or the wrong one.
+  state_->changeContext([&](ControllerSession& session) {
+    session.lasting.treatmentData = record;
     if (tracker) {
       tracker->pop<ReaderyTreatmentData>();
       if (record) {
@@ -54,15 +52,13 @@ void AnalyticsController::setTreatmentData(
       }
     }
   });
-  refreshSessionDataIfActive();
 }
 
 void AnalyticsController::appendUserExperience(const std::string& userExperience) {
-  state_->locked([&] {
-    auto& entries = state_->current->lasting.userExperience;
+  state_->changeContext([&](ControllerSession& session) {
+    auto& entries = session.lasting.userExperience;
     replaceOrAppend(entries ? *entries : entries.emplace(), userExperience);
   });
-  refreshSessionDataIfActive();
 }
 
 void AnalyticsController::setLaunchedFromShortcutItem() {
@@ -74,16 +70,22 @@ void AnalyticsController::unsetLaunchedFromShortcutItem() {
 }
 
 void AnalyticsController::refreshSessionDataIfActive() {
-  state_->inCallOrder([&] {
-    const std::shared_ptr<ControllerSession>& session = state_->current;
-    if (!session->hasOpened()) {
-      return;
+  state_->changeContext([](ControllerSession& /*unchanged*/) {});
+}
+
+/// One step, so that a release cannot come between the change and its push, and take the session
+/// that the change was made in out of reach.
+void AnalyticsController::State::changeContext(const std::function<void(Session&)>& change) {
+  inCallOrder([&] {
+    change(*current);
+    if (!current->hasOpened()) {
+      return;  // The next session takes it when it opens.
     }
     // These need no answer of the delegate, so the very next event can take them.
-    if (session->referral && session->manager) {
-      session->manager->push(state_->takeReferralPushes());
+    if (current->referral && current->manager) {
+      current->manager->push(takeReferralPushes());
     }
-    state_->enqueue(&State::pushSessionDataIfUserIsKnown, session);
+    enqueue(&State::pushSessionDataIfUserIsKnown, current);
   });
 }
 
@@ -129,7 +131,10 @@ void AnalyticsController::State::pushSessionData(Session& session) {
   if (session.manager) {
     session.manager->push(session.identifier, std::move(pushes));
   }
-  session.hasContext = true;
+  locked([&] {
+    session.hasContext = true;
+    updatePrivateDataQueue();
+  });
 }
 
 }  // namespace lumetric

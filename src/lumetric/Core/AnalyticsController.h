@@ -75,24 +75,27 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   // Sessions. One lasts for as long as any assertion is held.
 
   /// What is reported to a tracker from this call's return until the assertion's release belongs to
-  /// a session. If this starts one, it waits until the delegate has heard of that, except on the
-  /// access queue, in a processor.
+  /// a session. If this starts one, it waits until the delegate has heard of that, except on one of
+  /// the library's threads, such as a processor's: there the delegate hears of it later, in order.
   ///
-  /// The last release ends the session at once. Taken while the delegate hears of that end, this
-  /// joins the ending session; if it is still held when the delegate returns, the next one starts.
+  /// The last release ends the session, and waits in the same way until the delegate has heard of
+  /// that. Taken before `willEnd` returns, this joins the ending session; if it is still held then,
+  /// the next one starts.
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionAssertion() final;
 
   /// Keeps a running session open, but never starts one.
   [[nodiscard]] std::shared_ptr<leaftools::LTAssertion> newSessionExtendingAssertion() final;
 
-  /// Absent outside a session.
+  /// Absent outside a session. During an end, until `willEnd` returns, that of the ending session.
   [[nodiscard]] std::optional<Date> sessionStartTime() const override;
 
   /// Waits until no session is running or ending, and returns whether that is so. Call it before
   /// the process exits: the last session's events are then on disk.
   ///
   /// A negative `timeout` sets no limit. Zero only asks, as does a call on the work queue or the
-  /// access queue, which an end must pass. In a processor's `didEndSession` the end has come.
+  /// access queue, which an end must pass, and so in the delegate's callbacks of a session. In a
+  /// processor's `didEndSession` the end has come. A thread that `willEnd` waits for must set a
+  /// limit: the end comes only after `willEnd` has returned.
   virtual bool waitForSessionEnd(Seconds timeout);
 
   // The session's context. A change reaches the running session, or else the next. The context is
@@ -131,7 +134,8 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   [[nodiscard]] PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const final;
 
   /// Blocks run in order, on a queue of their own. They are held back until the first session
-  /// starts, and while a running session waits for its fetch.
+  /// starts, and while a running session is still to get its user and its context. That comes
+  /// after `didStart` and `setUserID` have returned, so neither may wait for a block.
   void performAfterPrivateDataFetched(std::function<void()> block) final;
 
   /// Replaces the identifiers at once, and reports that in the running session or else the next.

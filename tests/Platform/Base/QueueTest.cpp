@@ -33,6 +33,32 @@ TEST(SerialQueue, KeepsOrderThroughSuspensionAndExceptions) {
   EXPECT_THAT(log->lines(), ElementsAre("error Platform: Ignored an exception from test"));
 }
 
+// A turn keeps the place that it was given. The host's thread runs its task itself, as the queue's;
+// the queue's own task cannot wait, so the queue runs that one later.
+TEST(SerialQueue, ATurnRunsInItsPlace) {
+  SerialQueue queue("test");
+  std::vector<std::string> order;
+  std::thread::id ranOn;
+
+  queue.suspend();
+  queue.async([&] { order.push_back("before"); });
+  SerialQueue::Turn turn = queue.turn([&] {
+    ranOn = std::this_thread::get_id();
+    order.push_back(queue.isCurrent() ? "turn" : "turn off the queue");
+    SerialQueue::Turn inner = queue.turn([&] { order.push_back("inner"); });
+    inner.take();
+    order.push_back("turn returns");
+  });
+  queue.async([&] { order.push_back("after"); });
+  queue.resume();
+  turn.take();
+
+  ASSERT_TRUE(queue.drain(patience));
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_FALSE(queue.isCurrent());
+  EXPECT_THAT(order, ElementsAre("before", "turn", "turn returns", "after", "inner"));
+}
+
 TEST(SerialQueue, AFullQueueHoldsBackTheHostButNeverItself) {
   constexpr int capacity = 10;
   SerialQueue queue("test", capacity);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +26,6 @@ struct LastingContext {
 struct PrivateDataFetch {
   PrivateDataCache::Ticket ticket;
   std::chrono::steady_clock::time_point deadline;
-  std::future<PrivateData> answer;  ///< Not valid once it has been stored.
 };
 
 /// All that a controller knows of one session: first gathered for it, then running, then ended. The
@@ -39,6 +37,7 @@ struct ControllerSession {
   std::optional<Referral> referral{};
   std::optional<ReferralData> unsentReferral{};
   std::optional<Identity> identity{};  ///< Absent until the fetch has answered.
+  PrivateDataFetch fetch{};
 
   // Set under that lock when it opens, and never again.
   std::optional<Date> startTime{};
@@ -46,8 +45,7 @@ struct ControllerSession {
   std::string identifier{};
   std::optional<tallykit::SessionManager> manager{};  ///< Absent before the controller's `start`.
 
-  // On the work queue, once it is open.
-  PrivateDataFetch fetch{};
+  // On the work queue, once it is open; the first also under the lock.
   bool hasContext = false;
   bool hasEnded = false;  ///< It is concluded once it has its context.
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,20 @@ namespace lumetric {
 /// calls the host or waits for the secure store follows on the work queue, for the session that it
 /// was queued for. A queued step keeps this alive, but not the controller, so a session is properly
 /// ended also when the host has let go. It is the controller's own, and not exported.
+///
+/// The order of a session's changes, which is the order in which the delegate hears of them:
+///
+/// 1. Opened, under the lock, by the call that finds an assertion without a session: its start
+///    time, user or fetch, referral and pending reset. Its start takes a turn on the work queue.
+/// 2. In that turn: willStart, didStart, and its context if the user is known.
+/// 3. Ending, under the lock, at the last release: from then on `current` is the next session, and
+///    what is reported still belongs to this one. Its end takes the next turn on the work queue.
+/// 4. In that turn: willEnd, and then, under the lock, the end; an assertion held by then opens the
+///    next session, whose start is told in the same turn.
+/// 5. Concluded on the access queue once it has its context; didEnd follows on the work queue.
+///
+/// A turn is taken by the host's thread that made the change, which waits for it; a thread of the
+/// library's leaves it to the work queue. Either way the turns come in the order of the changes.
 struct __attribute__((visibility("hidden"))) AnalyticsController::State
     : std::enable_shared_from_this<State> {
   enum class SessionState {
@@ -73,14 +88,9 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
 
   // Lifecycle: AnalyticsController+Lifecycle.cpp
 
-  /// What one look at the assertions has changed.
-  struct Change {
-    std::shared_ptr<Session> ended{};
-    std::shared_ptr<Session> started{};
-  };
-
-  /// Ends the running session if the assertions that it served are gone, and opens one for those
-  /// that have none, telling the delegate. It runs on the thread whose assertion changed the count.
+  /// Ends the running session if the assertions that it served are gone, or opens one for those
+  /// that have none, and tells the delegate in its turn. It runs on the thread whose assertion
+  /// changed the count, and on that of any new assertion.
   void followAssertions();
 
   /// Ends the running session without a word to the delegate, which is gone.
@@ -90,17 +100,21 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   [[nodiscard]] bool isOnOwnQueue() const;
 
   // Under the lock.
-  Change nextChange(Date now);
+  SerialQueue::Turn nextChange(Date now);
   void beginEnd();
-  std::shared_ptr<Session> finishEnd(Date now, bool mayOpenNext);  // Gives the session it opened.
+  std::shared_ptr<Session> finishEnd(const std::shared_ptr<Session>& session,
+                                     Date now,
+                                     bool mayOpenNext);  // Gives the session it opened.
   void openSession(Date now, leaftools::LTCountingAssertionProvider::Period period);
+  void updatePrivateDataQueue();
   [[nodiscard]] const std::shared_ptr<Session>& bound() const;  ///< That of a call made now.
   [[nodiscard]] SessionState sessionState() const;
 
-  void tellOfStart(const std::shared_ptr<Session>& session);
+  // On the work queue, in their turns.
+  void tellOfStart(Session& session);
+  void tellOfEnd(const std::shared_ptr<Session>& session);
 
   // On the work queue.
-  void sessionDidStart(Session& session);
   void endSession(const std::shared_ptr<Session>& session);
   void concludeUnlessItHasContext(Session& session);
   void concludeSession(Session& session);  ///< With its context, with or without the user.
@@ -109,6 +123,10 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   void tellDelegate(void (Delegate::*member)(AnalyticsController&)) const;
 
   // Context: AnalyticsController.cpp
+
+  /// Applies a change of the host's to the session that its call decides, the running one or else
+  /// the next, and has a running one carry its referral and build its context again.
+  void changeContext(const std::function<void(Session&)>& change);
 
   [[nodiscard]] std::vector<tallykit::SessionPush> takeReferralPushes();  // Under the lock.
   void pushSessionData(Session& session);                                 // On the work queue.
@@ -126,9 +144,10 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   void findIdentity();
   void submitPendingReset(Date now);
 
+  void receivePrivateData(const std::shared_ptr<Session>& session, const PrivateData& values);
+
   // On the work queue.
   void storeFetchedPrivateData(Session& session);
-  void resumePrivateDataQueue();
   void handlePrivateDataChange(const PrivateData& values, PrivateDataCache::Ticket ticket);
   void requestSessionReset() const;
 

@@ -126,6 +126,47 @@ void SerialQueue::sync(Task task) {
   finished.wait();
 }
 
+/// Holds the queue at a turn's place while its thread runs the task.
+struct SerialQueue::Turn::Gate {
+  explicit Gate(const void* queue) : queue(queue) {}
+
+  const void* const queue;
+  std::promise<void> reached;
+  std::promise<void> passed;
+};
+
+SerialQueue::Turn SerialQueue::turn(Task task) {
+  Turn turn;
+  if (isCurrent() || isLibraryThread()) {
+    async(std::move(task));
+    return turn;
+  }
+  turn.gate_ = std::make_shared<Turn::Gate>(state_.get());
+  turn.task_ = std::move(task);
+  async([gate = turn.gate_, passed = turn.gate_->passed.get_future()] {
+    gate->reached.set_value();
+    passed.wait();
+  });
+  return turn;
+}
+
+SerialQueue::Turn::~Turn() {
+  take();
+}
+
+void SerialQueue::Turn::take() {
+  const std::shared_ptr<Gate> gate = std::exchange(gate_, nullptr);
+  if (!gate) {
+    return;
+  }
+  awaitThreads();
+  gate->reached.get_future().wait();
+  const void* const outer = std::exchange(currentQueue, gate->queue);
+  shielded("a task in its turn", task_);
+  currentQueue = outer;
+  gate->passed.set_value();
+}
+
 bool SerialQueue::drain(Seconds timeout) {
   if (isCurrent()) {
     return false;

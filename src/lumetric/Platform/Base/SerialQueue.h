@@ -30,6 +30,11 @@ class SerialQueue {
   /// Returns when `task` has run. On the queue itself it runs at once.
   void sync(Task task);
 
+  class Turn;
+
+  /// Gives `task` its place after the tasks given so far, at once; it runs when the turn is taken.
+  [[nodiscard]] Turn turn(Task task);
+
   /// Waits for the tasks given so far, for at most `timeout` of real time; true if they have run.
   /// On the queue itself it is false at once.
   bool drain(Seconds timeout);
@@ -54,6 +59,30 @@ class SerialQueue {
  private:
   class State;
   std::shared_ptr<State> state_;  // Shared with the thread, which may outlive the queue.
+};
+
+/// A task's place in a queue. A thread of the host that takes it waits for the tasks before it, and
+/// then runs the task itself, as one of the queue's, which runs nothing else meanwhile. A thread of
+/// the library's, or a task of that queue, must never wait for it: there the queue runs the task in
+/// its turn, and taking returns at once.
+class SerialQueue::Turn {
+ public:
+  Turn() = default;  ///< For no task.
+
+  /// An untaken turn is taken here, so that the queue goes on.
+  ~Turn();
+
+  Turn(Turn&& other) noexcept = default;
+  Turn& operator=(Turn&&) = delete;
+
+  void take();
+
+ private:
+  friend class SerialQueue;
+  struct Gate;
+
+  std::shared_ptr<Gate> gate_;  // Absent if the queue runs the task, or it has run.
+  Task task_;
 };
 
 }  // namespace lumetric
