@@ -1,4 +1,3 @@
-#include <latch>
 #include <thread>
 
 #include "Support/ControllerFixture.h"
@@ -192,11 +191,12 @@ TEST_F(ControllerContext, AReferralSetJustAfterAnEndBelongsToTheNextSession) {
   EXPECT_THAT(delivered().front().ownSessionData, IsEmpty());
 }
 
-// While a host reports steadily, each round's link races the release of its session's last
-// assertion. Its referral and campaign ride once, in that session or the next, never outside. Each
-// session ends with an event, which takes what no event before has taken.
+// While a host reports steadily, each round's link comes as the last assertion of its session goes.
+// The access queue is full, so the link's thread waits there for room, and the release, which does
+// not wait, comes meanwhile. The referral and campaign ride once, in that session or the next, and
+// never outside. Each session ends with an event, which takes what no event before has taken.
 TEST_F(ControllerContext, AReferralSetAsTheLastAssertionGoesIsNeverLost) {
-  constexpr int rounds = 40;
+  constexpr int rounds = 5;
   tracker()->timeAppSessionEndEvent();
   std::atomic<bool> isReporting = true;
   std::jthread reporter([&] {
@@ -205,18 +205,23 @@ TEST_F(ControllerContext, AReferralSetAsTheLastAssertionGoesIsNeverLost) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The host's pace.
     }
   });
+  tallykit::AccessQueue& queue = tallykit::AccessQueue::background();
   const auto address = [](int round) { return "https://books.example/" + std::to_string(round); };
   for (int round = 0; round < rounds; ++round) {
     startSession();
     submitNumbered(*tracker(), 2 * round);
-    std::latch both(2);
-    std::jthread link([&] {
-      both.arrive_and_wait();
-      controller->setReferral(URL::parse(address(round) + "?ct=spring"), "mail");
-    });
-    both.arrive_and_wait();
-    session.reset();
-    link.join();
+    {
+      const SerialQueue::Admission mayOverfill(queue);
+      queue.suspend();
+      for (std::size_t task = 0; task < tallykit::AccessQueue::capacity; ++task) {
+        queue.async([] {});
+      }
+      std::jthread link(
+          [&] { controller->setReferral(URL::parse(address(round) + "?ct=spring"), "mail"); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // The release comes just after.
+      session.reset();
+      queue.resume();
+    }
     startSession();
     submitNumbered(*tracker(), 2 * round + 1);
     endSession();

@@ -117,7 +117,7 @@ void CallbackHost::respond(std::string_view call) {
   });
 }
 
-/// Every end is told to the delegate, on the thread that released, so it is always armed.
+/// Every end is armed, on whichever thread the delegate hears of it.
 void CallbackHost::end() {
   if (behaviour_.reportingCalls.contains("willEnd")) {
     reportUnderShortAssertion("willEnd");

@@ -123,7 +123,8 @@ void AnalyticsController::State::tellOfEnd(const std::shared_ptr<Session>& sessi
   Logger::analyticsController().info("Session End");
   // Until this returns, whatever is reported belongs to the ending session, on any thread.
   tellDelegate(&Delegate::analyticsControllerWillEndSession);
-  const auto next = inCallOrder([&] { return finishEnd(session, currentTime(), true); });
+  const auto next =
+      inCallOrder([&] { return finishEnd(session, currentTime(), /*mayOpenNext=*/true); });
   if (next) {
     tellOfStart(*next);  // In the same turn, so that nothing comes between the two.
   }
