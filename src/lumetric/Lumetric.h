@@ -1,10 +1,8 @@
 #pragma once
 
-// The whole public interface. Every header also stands alone, and compiles faster that way.
+#include "lumetric/Platform/Base/Config.h"
 
-#if __cplusplus < 202002L
-#error "Lumetric needs C++20: compile with -std=c++20"
-#endif
+// The whole public interface. Every header also stands alone, and compiles faster that way.
 
 #include "lumetric/Bridge/AudioBridges.h"
 #include "lumetric/Bridge/Conversion.h"

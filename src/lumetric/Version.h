@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // This header can be included from C.
 #ifdef __cplusplus
 extern "C" {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Base/Value.h"
 
 struct duk_hthread;  // Duktape's duk_context.

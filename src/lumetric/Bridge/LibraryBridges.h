@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The bridge records and bridged enums of the library events.
 #include "lumetric/Bridge/Library/BridgedCollectionIDData.h"
 #include "lumetric/Bridge/Library/BridgedCollectionSummaryData.h"

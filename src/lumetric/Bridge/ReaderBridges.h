@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The bridge records and bridged enums of the reader events.
 #include "lumetric/Bridge/Reader/BridgedAutoNightThemeStatus.h"
 #include "lumetric/Bridge/Reader/BridgedBackgroundColor.h"

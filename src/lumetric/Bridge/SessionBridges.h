@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The bridge records and bridged enums of the session events.
 #include "lumetric/Bridge/Session/BridgedEndReasonType.h"
 #include "lumetric/Bridge/Session/BridgedLaunchType.h"

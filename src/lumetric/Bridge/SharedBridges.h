@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The bridge records and bridged enums that several families of events use.
 #include "lumetric/Bridge/BridgedContentAcquisitionType.h"
 #include "lumetric/Bridge/BridgedContentData.h"

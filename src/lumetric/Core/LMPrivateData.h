@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The user's private analytics values. This header can be included from C, and any thread may call
 // its functions.
 #ifdef __cplusplus

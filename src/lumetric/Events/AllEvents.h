@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/AudioEvents.h"
 #include "lumetric/Events/EngagementEvents.h"
 #include "lumetric/Events/ExposureEvents.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Audio/AudioPlaybackSpeedChangeEvent.h"
 #include "lumetric/Events/Audio/AudioSkipEvent.h"
 #include "lumetric/Events/Audio/ListenEvent.h"

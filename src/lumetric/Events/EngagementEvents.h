@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Engagement/AppReviewPromptRequestEvent.h"
 #include "lumetric/Events/Engagement/ClickEvent.h"
 #include "lumetric/Events/Engagement/DialogActionEvent.h"

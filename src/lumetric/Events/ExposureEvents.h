@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Exposure/BrickExposureEvent.h"
 #include "lumetric/Events/Exposure/ContentExposureEvent.h"
 #include "lumetric/Events/Exposure/ContextualActionSheetExposureEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Library/AddToCollectionEvent.h"
 #include "lumetric/Events/Library/BrowseCollectionScreenViewEvent.h"
 #include "lumetric/Events/Library/CollectionAddEvent.h"

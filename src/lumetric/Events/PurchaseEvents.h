@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Purchase/GiftEvent.h"
 #include "lumetric/Events/Purchase/GiftFailEvent.h"
 #include "lumetric/Events/Purchase/PreorderAttemptEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Reader/AnnotationActionEvent.h"
 #include "lumetric/Events/Reader/AnnotationViewEvent.h"
 #include "lumetric/Events/Reader/InBookSearchEvent.h"

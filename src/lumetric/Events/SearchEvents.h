@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Search/ClearSearchHistoryEvent.h"
 #include "lumetric/Events/Search/PredictiveSearchSuggestionEvent.h"
 #include "lumetric/Events/Search/SearchCompleteEvent.h"

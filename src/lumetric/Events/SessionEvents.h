@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Session/AccountEvent.h"
 #include "lumetric/Events/Session/AccountScreenViewEvent.h"
 #include "lumetric/Events/Session/AppResignEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Events/Store/AllInSeriesViewEvent.h"
 #include "lumetric/Events/Store/BrowseStoreViewEvent.h"
 #include "lumetric/Events/Store/ContentDetailsViewEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The records of a session's context, which no event carries.
 #include "lumetric/Records/Session/AppData.h"
 #include "lumetric/Records/Session/CampaignData.h"

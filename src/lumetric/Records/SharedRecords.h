@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // The records and value enums that several families of events use.
 #include "lumetric/Records/AltContentTypeExposureData.h"
 #include "lumetric/Records/BrickData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 // All that a host needs to instrument its views.
 #include "lumetric/Platform/Base/MainQueue.h"
 #include "lumetric/Platform/Base/UserDefaults.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Bridge/Reader/BridgedViewAction.h"
 #include "lumetric/Bridge/Reader/BridgedViewLocation.h"
 #include "lumetric/Bridge/Reader/BridgedViewType.h"

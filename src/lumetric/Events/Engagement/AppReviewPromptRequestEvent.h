@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Tallykit/Event.h"
 #include "lumetric/Records/Engagement/LocationData.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Base/Date.h"
 #include "lumetric/Platform/Base/Function.h"
 #include "lumetric/Platform/Base/Services.h"

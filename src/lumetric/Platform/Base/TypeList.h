@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric {
 
 /// A list of types, for code that does something for each of them.

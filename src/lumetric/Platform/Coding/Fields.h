@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>

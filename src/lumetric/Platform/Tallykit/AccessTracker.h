@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Base/SourceLocation.h"
 #include "lumetric/Platform/Tallykit/DataEvent.h"
 #include "lumetric/Platform/Tallykit/EventDescription.h"

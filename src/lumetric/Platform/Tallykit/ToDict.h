@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Coding/Decoder.h"
 #include "lumetric/Platform/Tallykit/DataEvent.h"
 #include "lumetric/Platform/Tallykit/Timestamps.h"

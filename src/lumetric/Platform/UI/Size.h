@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric::ui {
 
 /// A width and a height, in points.

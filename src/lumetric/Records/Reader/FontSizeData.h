@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric {
 
 /// The font size after a change, in the host's own unit.

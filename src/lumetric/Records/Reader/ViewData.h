@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Records/Reader/ViewAction.h"
 #include "lumetric/Records/Reader/ViewLocation.h"
 #include "lumetric/Records/Reader/ViewType.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Records/Session/AccountType.h"
 #include "lumetric/Records/Session/AccountUserAction.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Coding/Cases.h"
 
 namespace lumetric {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric {
 
 /// How far down a product page the user got, in the host's own measure.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric {
 
 /// Where one scroll began and ended, in the host's own measure. NaN or infinity fails the event

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric::leafcore {
 
 /// The kind of an item in the host's library.

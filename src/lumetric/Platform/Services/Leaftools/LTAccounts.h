@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include <cstdint>
 
 // The codes with which a change of the user's accounts is announced. There may be others.

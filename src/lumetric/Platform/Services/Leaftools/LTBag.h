@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include "lumetric/Platform/Base/Reply.h"
 #include "lumetric/Platform/Base/Services.h"
 #include "lumetric/Platform/Base/URL.h"

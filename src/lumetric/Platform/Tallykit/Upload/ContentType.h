@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 namespace lumetric::tallykit {
 
 /// How batches are encoded. There is one way.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumetric/Platform/Base/Config.h"
+
 #include <cstddef>
 
 #include "lumetric/Platform/Base/Date.h"
