@@ -69,6 +69,10 @@ TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
 }
 
 TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
+  // Files that an earlier run set aside, and a damaged one, which the next run sets aside.
+  writeFile(directory / "queue.sqlite.damaged", "earlier");
+  writeFile(directory / "queue.sqlite.damaged-wal", "its journal");
+  writeFile(file, kilobyte);
   // Killed, so that SQLite's journal and index are left too.
   ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "flush", "kill"}).finish();
   makeReadableByAll(home.path());
@@ -76,7 +80,13 @@ TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
   host.submit(1);
   host.flush();
 
-  for (const char* name : {"queue.sqlite", "queue.sqlite-wal", "queue.sqlite-shm", "queue.lock"}) {
+  for (const char* name : {"queue.sqlite",
+                           "queue.sqlite-wal",
+                           "queue.sqlite-shm",
+                           "queue.lock",
+                           "queue.sqlite.damaged",
+                           "queue.sqlite.damaged-wal",
+                           "queue.sqlite.damaged.2"}) {
     EXPECT_TRUE(isPrivate(directory / name)) << name;
   }
 }
