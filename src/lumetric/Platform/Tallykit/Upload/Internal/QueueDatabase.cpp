@@ -63,6 +63,41 @@ std::string setAsideName(const std::string& database) {
   return name;
 }
 
+// A journal or an index left in place would be read with the next file, as if it were that file's.
+// So these take the database's own file last, and stop at the first failure, which leaves it with
+// its journal.
+
+std::error_code discard(const std::string& database) {
+  for (const char* suffix : {"-shm", "-wal", ""}) {
+    std::error_code error;
+    std::filesystem::remove(database + suffix, error);
+    if (error) {
+      return error;
+    }
+  }
+  return {};
+}
+
+std::error_code moveAside(const std::string& database, const std::string& name) {
+  std::error_code error;
+  std::filesystem::remove(database + "-shm", error);
+  if (error) {
+    return error;
+  }
+  std::filesystem::rename(database + "-wal", name + "-wal", error);
+  const bool hasMovedJournal = !error;
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return error;
+  }
+  std::filesystem::rename(database, name, error);
+  if (error && hasMovedJournal) {
+    // Should this fail too, the file is read without its journal, but never with another.
+    std::error_code ignored;
+    std::filesystem::rename(name + "-wal", database + "-wal", ignored);
+  }
+  return error;
+}
+
 }  // namespace
 
 QueueDatabase::Lease::Lease(QueueDatabase& database) : database_(database) {
@@ -187,15 +222,7 @@ void QueueDatabase::setAside(bool isEmpty) {
     // Files that may hold events are kept, each under a name of its own. Those that SQLite counts
     // as empty are not, so that a disk that keeps damaging new files does not fill up with them.
     const std::string file = files_.database();
-    std::filesystem::remove(file + "-shm", error);
-    if (isEmpty) {
-      std::filesystem::remove(file + "-wal", error);
-      std::filesystem::remove(file, error);
-    } else {
-      const std::string name = setAsideName(file);
-      std::filesystem::rename(file + "-wal", name + "-wal", error);
-      std::filesystem::rename(file, name, error);
-    }
+    error = isEmpty ? discard(file) : moveAside(file, setAsideName(file));
   }
   database_.reset();
   if (error) {
