@@ -49,7 +49,7 @@ class AppManager final : public tallykit::TKEndpointType,
   /// done when they are sent, or have to stay queued. There is no need to call it: every session's
   /// end is followed by a flush.
   ///
-  /// Any callback may wait for it, also a processor's on the access queue. There it takes what came
+  /// A callback may wait for it, also a processor's on the access queue. There it takes what came
   /// before the event or session change that the processor is told of, and that one too, since the
   /// upload processor hears of it first; and meanwhile every later event waits, for as long as the
   /// network takes.
