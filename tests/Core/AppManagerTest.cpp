@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
+using Numbers = std::vector<int>;
 
 /// Logs "Bag: asked", and answers when it is told to.
 struct SlowBag final : leaftools::LTBag {
@@ -17,6 +18,29 @@ struct SlowBag final : leaftools::LTBag {
 
   Guarded<std::vector<Reply<URL>>> questions;
 };
+
+/// Calls `onCall` with the name of each of its callbacks.
+struct ListeningProcessor final : tallykit::EventProcessorType {
+  void process(const tallykit::ProcessEvent& /*event*/) override { onCall("process"); }
+  void didStartSession(const tallykit::Session& /*session*/) override { onCall("didStartSession"); }
+  void didEndSession(const tallykit::Session& /*session*/, Date /*endDate*/) override {
+    onCall("didEndSession");
+  }
+
+  std::function<void(std::string_view call)> onCall;
+};
+
+/// The numbers of the "Numbered" events that the collector has accepted, in order.
+Numbers numbersAt(const collector::Collector& server) {
+  Numbers numbers;
+  for (const std::string& body : server.batches()) {
+    const JSON batch = JSON::parse(body);
+    for (const JSON& event : batch.at("events")) {
+      numbers.push_back(event.at("data").at("number").at("value"));
+    }
+  }
+  return numbers;
+}
 
 class AppManagerTest : public ControllerFixture {
  protected:
@@ -116,6 +140,71 @@ TEST_F(AppManagerTest, AStartSendsWhatIsQueuedAlsoWhenTheBagFails) {
   (*nextRun)->startAppSession(group, /*enableUploads=*/false);
   const auto config = (*nextRun)->uploadBatchEventConfig();
   EXPECT_TRUE(config && config->debuggingEnabled);
+}
+
+/// The parameter is a callback that waits for a flush, and the events that are sent by then: of a
+/// processor, on the access queue; of the host, on the work queue or on the releasing thread.
+struct FlushInACallback : AppManagerTest,
+                          testing::WithParamInterface<std::pair<std::string_view, Numbers>> {};
+
+TEST_P(FlushInACallback, CompletesWithWhatCameBeforeAndTheQueueGoesOn) {
+  const auto [callback, expected] = GetParam();
+  std::optional<Numbers> sentByThen;
+  std::atomic<bool> isFirst = true;
+  const auto flushIn = [&](std::string_view call) {
+    if (call == callback && isFirst.exchange(false) && becomesReady(AppManager::shared().flush())) {
+      sentByThen = numbersAt(server);
+    }
+  };
+  const auto listener = std::make_shared<ListeningProcessor>();
+  listener->onCall = flushIn;
+  host->onCall = flushIn;
+  host->processors.push_back(listener);
+
+  launch();
+  submitNumbered(*tracker(), 0);  // Outside a session, so that it needs no context.
+  startSession();
+  submitNumbered(*tracker(), 1);
+  endSession();
+  ASSERT_TRUE(log->waitFor("Host: didEnd"));
+  submitNumbered(*tracker(), 2);
+
+  EXPECT_EQ(sentByThen, expected);
+  EXPECT_THAT(namesOf(delivered()), SizeIs(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(,
+                         FlushInACallback,
+                         testing::Values(std::pair{"process", Numbers{0}},
+                                         std::pair{"didStartSession", Numbers{0}},
+                                         std::pair{"didEndSession", Numbers{0, 1}},
+                                         std::pair{"willStart", Numbers{0}},
+                                         std::pair{"didStart", Numbers{0}},
+                                         std::pair{"willEnd", Numbers{0, 1}},
+                                         std::pair{"didEnd", Numbers{0, 1}},
+                                         std::pair{"setUserID", Numbers{0}}));
+
+// The flush waits for the bag on another thread, and still takes no event behind the caller's.
+TEST_F(AppManagerTest, AProcessorMayWaitForAFlushThatAwaitsTheAddress) {
+  const auto bag = useSlowBag();
+  std::optional<Numbers> sentByThen;
+  const auto listener = std::make_shared<ListeningProcessor>();
+  listener->onCall = [&](std::string_view call) {
+    if (call == "process" && becomesReady(AppManager::shared().flush())) {
+      sentByThen = numbersAt(server);
+    }
+  };
+  host->processors.push_back(listener);
+  AppManager::shared().startAppSession(group, /*enableUploads=*/true);
+  controller->start();
+
+  submitNumbered(*tracker(), 0);
+  ASSERT_TRUE(log->waitFor("Bag: asked", 2));
+  for (const Reply<URL>& answer : bag->questions.get()) {
+    answer(URL::parse(server.url()), {});
+  }
+  settle();
+  EXPECT_EQ(sentByThen, Numbers{0});
 }
 
 }  // namespace

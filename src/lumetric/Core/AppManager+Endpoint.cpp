@@ -37,9 +37,10 @@ UploadEnvironment environment(const std::optional<std::string>& group) {
 }  // namespace
 
 /// Finds the address and remembers it, and then flushes, with or without one.
-void AppManager::setupUploadTarget(Completion completion, Asker asker) {
+void AppManager::setupUploadTarget(Place place, Completion completion, Asker asker) {
   const Target target = target_.get();
   const auto conclude = [self = shared_from_this(),
+                         place,
                          asker,
                          startNumber = target.startNumber,
                          completion = std::make_shared<Completion>(std::move(completion))](
@@ -49,7 +50,7 @@ void AppManager::setupUploadTarget(Completion completion, Asker asker) {
     } else {
       Logger::appManager().error("No URL found for Upload Session Processor: %s", error.message());
     }
-    self->flushQueue(std::move(*completion), asker);
+    self->flushQueue(place, std::move(*completion), asker);
   };
 
   if (target.url) {

@@ -8,6 +8,7 @@
 #include "lumetric/Platform/Base/UserDefaults.h"
 #include "lumetric/Platform/Services/Leaftools/LTAppGroup.h"
 #include "lumetric/Platform/Services/Vantix/VTXAcknowledgePrivacyTask.h"
+#include "lumetric/Platform/Tallykit/AccessQueue.h"
 
 namespace lumetric {
 namespace {
@@ -78,7 +79,10 @@ void AppManager::startAppSession(std::string applicationGroupIdentifier, bool en
   appSessionManager_.startAppSession();
 
   // Last, so that its flush finds the flush manager.
-  GlobalQueue::async([self = shared_from_this()] { self->setupUploadTarget({}, Asker::library); });
+  GlobalQueue::async(
+      [self = shared_from_this(), place = tallykit::AccessQueue::background().here()] {
+        self->setupUploadTarget(place, {}, Asker::library);
+      });
 }
 
 void AppManager::appSessionDidTerminate() {
@@ -102,19 +106,23 @@ void AppManager::flush(Completion completion, Asker asker) {
   if (!awaitThreads(Seconds::zero())) {
     completion();
   }
+  // Where the caller stands among the events decides what the flush takes, also after a wait for
+  // the address.
+  const Place place = tallykit::AccessQueue::background().here();
   if (target_.get().url) {
-    flushQueue(std::move(completion), asker);
+    flushQueue(place, std::move(completion), asker);
     return;
   }
   // The address is not known yet, or could not be found last time.
-  GlobalQueue::async([self = shared_from_this(),
-                      completion = std::move(completion),
-                      asker]() mutable { self->setupUploadTarget(std::move(completion), asker); });
+  GlobalQueue::async(
+      [self = shared_from_this(), place, completion = std::move(completion), asker]() mutable {
+        self->setupUploadTarget(place, std::move(completion), asker);
+      });
 }
 
-void AppManager::flushQueue(Completion completion, Asker asker) const {
+void AppManager::flushQueue(Place place, Completion completion, Asker asker) const {
   if (const auto uploads = uploads_.get()) {
-    uploads->flushManager.flush(std::move(completion), asker);
+    uploads->flushManager.flush(place, std::move(completion), asker);
   }
 }
 

@@ -50,6 +50,11 @@ class AppManager final : public tallykit::TKEndpointType,
   /// Tries to send the events submitted so far, at once, also during a pause after a failure. It is
   /// done when they are sent, or have to stay queued. There is no need to call it: every session's
   /// end is followed by a flush.
+  ///
+  /// A callback may wait for it, also a processor's on the access queue. There it takes what came
+  /// before the event or session change that the processor is told of, and that one too, since the
+  /// upload processor hears of it first; and meanwhile every later event waits, for as long as the
+  /// network takes.
   std::future<void> flush();
   void flush(Completion completion);
 
@@ -102,11 +107,12 @@ class AppManager final : public tallykit::TKEndpointType,
   AppManager();
 
   using Asker = tallykit::FlushManager::Asker;
+  using Place = tallykit::FlushManager::Place;
 
   void flush(Completion completion, Asker asker);
-  void setupUploadTarget(Completion completion, Asker asker);
+  void setupUploadTarget(Place place, Completion completion, Asker asker);
   void storeUploadTarget(const URL& url, std::uint64_t startNumber);
-  void flushQueue(Completion completion, Asker asker) const;
+  void flushQueue(Place place, Completion completion, Asker asker) const;
 
   const std::shared_ptr<DebugEventProcessor> debugProcessor_;
   const tallykit::AppSessionManager appSessionManager_;

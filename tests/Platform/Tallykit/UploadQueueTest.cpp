@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -27,6 +31,37 @@ class FullDisk {
 
  private:
   rlimit roomy_{};
+};
+
+/// While it lives, the file can be neither changed nor renamed, as after `chattr +i`, if the file
+/// system and the process's privileges allow that.
+class Immutable {
+ public:
+  explicit Immutable(const fs::path& file)
+      : file_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)), isSet_(change(true)) {}
+  ~Immutable() {
+    if (isSet_) {
+      change(false);
+    }
+    close(file_);
+  }
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+
+  explicit operator bool() const { return isSet_; }
+
+ private:
+  bool change(bool isImmutable) const {
+    int flags = 0;
+    if (ioctl(file_, FS_IOC_GETFLAGS, &flags) != 0) {
+      return false;
+    }
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    return ioctl(file_, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+
+  const int file_;
+  const bool isSet_;
 };
 
 std::ptrdiff_t openDescriptors() {
@@ -69,6 +104,10 @@ TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
 }
 
 TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
+  // Files that an earlier run set aside, and a damaged one, which the next run sets aside.
+  writeFile(directory / "queue.sqlite.damaged", "earlier");
+  writeFile(directory / "queue.sqlite.damaged-wal", "its journal");
+  writeFile(file, kilobyte);
   // Killed, so that SQLite's journal and index are left too.
   ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "flush", "kill"}).finish();
   makeReadableByAll(home.path());
@@ -76,7 +115,13 @@ TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
   host.submit(1);
   host.flush();
 
-  for (const char* name : {"queue.sqlite", "queue.sqlite-wal", "queue.sqlite-shm", "queue.lock"}) {
+  for (const char* name : {"queue.sqlite",
+                           "queue.sqlite-wal",
+                           "queue.sqlite-shm",
+                           "queue.lock",
+                           "queue.sqlite.damaged",
+                           "queue.sqlite.damaged-wal",
+                           "queue.sqlite.damaged.2"}) {
     EXPECT_TRUE(isPrivate(directory / name)) << name;
   }
 }
@@ -154,6 +199,30 @@ TEST_F(UploadQueue, DamageThatIsFoundWhileSendingDoesNotCostTheRunningSession) {
   EXPECT_THAT(log->lines("The upload queue was damaged"), SizeIs(1));
   EXPECT_EQ(received().back(), 200);
   EXPECT_EQ(batch(server.batches().size() - 1)["sessionData"]["noteData"]["text"], "context");
+}
+
+// A journal left behind would be read with the next file, as if it were that file's.
+TEST_F(UploadQueue, ADamagedFileWhoseJournalCannotBeMovedStaysWithIt) {
+  UploadHost host(server.url());
+  host.submit(200, kilobyte);
+  host.flush();
+  tallykit::Database(file).runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+  std::fstream(file).seekp(100'000) << std::string(50'000, 'x');
+  {
+    const Immutable stuck(journal);
+    if (!stuck) {
+      GTEST_SKIP() << "This file system or process cannot make a file immutable";
+    }
+    host.consent.allow();
+    host.flush();
+    EXPECT_THAT(log->lines("cannot be set aside (Operation not permitted)"), SizeIs(1));
+    EXPECT_FALSE(fs::exists(directory / "queue.sqlite.damaged"));
+    EXPECT_TRUE(fs::exists(journal));
+  }
+  log->clear();
+  retry(host);
+  EXPECT_THAT(log->lines("The upload queue was damaged; it is set aside"), SizeIs(1));
+  EXPECT_TRUE(fs::exists(directory / "queue.sqlite.damaged-wal"));
 }
 
 TEST_F(UploadQueue, EventsWaitInMemoryWhileTheDirectoryCannotBeMade) {

@@ -29,6 +29,7 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
     std::unique_lock lock(mutex_);
     waitForRoom(lock);
     tasks_.push_back(std::move(task));
+    ++given_;
     const bool needsThread = !std::exchange(hasThread_, true);
     lock.unlock();
 
@@ -37,6 +38,17 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
     }
     awaitThreads(Seconds::zero());
     changed_.notify_one();
+  }
+
+  /// Behind every task given so far, or, in a task of this queue, at that task.
+  Place place(bool isWithinTask) {
+    const std::lock_guard lock(mutex_);
+    return {isWithinTask ? done_ : given_};
+  }
+
+  bool hasReached(Place place) {
+    const std::lock_guard lock(mutex_);
+    return done_ >= place.tasksBefore;
   }
 
   void setSuspended(bool suspended) {
@@ -71,12 +83,14 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
   /// Empty once the queue is closed and done.
   Task next() {
     std::unique_lock lock(mutex_);
+    done_ = taken_;  // Whatever this thread has taken has run by now.
     changed_.wait(lock, [this] { return closed_ || (!suspended_ && !tasks_.empty()); });
     if (tasks_.empty()) {
       return {};
     }
     Task task = std::move(tasks_.front());
     tasks_.pop_front();
+    ++taken_;
     // Waking callers for each free place would cost a context switch for every task.
     if (tasks_.size() == capacity_ - capacity_ / 10 - 1) {
       hasRoom_.notify_all();
@@ -91,6 +105,9 @@ class SerialQueue::State : public std::enable_shared_from_this<State> {
   std::condition_variable changed_;
   std::condition_variable hasRoom_;
   std::deque<Task> tasks_;
+  std::uint64_t given_ = 0;  // Counts of tasks.
+  std::uint64_t taken_ = 0;
+  std::uint64_t done_ = 0;
   bool hasThread_ = false;
   bool suspended_ = false;
   bool closed_ = false;
@@ -179,6 +196,22 @@ bool SerialQueue::drain(Seconds timeout) {
   const auto began = std::chrono::steady_clock::now();
   awaitThreads(timeout);
   return drained.wait_until(began + timeout) == std::future_status::ready;
+}
+
+SerialQueue::Place SerialQueue::behindAll() const {
+  return state_->place(false);
+}
+
+SerialQueue::Place SerialQueue::here() const {
+  return state_->place(isCurrent());
+}
+
+void SerialQueue::whenReached(Place place, Task task) {
+  if (!state_->hasReached(place)) {
+    async(std::move(task));
+  } else if (task) {
+    shielded("a task that was due", task);
+  }
 }
 
 void SerialQueue::suspend() {

@@ -3,6 +3,7 @@
 #include "lumetric/Platform/Base/Config.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -31,6 +32,23 @@ class SerialQueue {
 
   /// Returns when `task` has run. On the queue itself it runs at once.
   void sync(Task task);
+
+  /// A point in the order of the tasks: the count of those that come before it.
+  struct Place {
+    std::uint64_t tasksBefore = 0;
+  };
+
+  /// Behind every task given so far.
+  [[nodiscard]] Place behindAll() const;
+
+  /// Where the caller stands: behind every task given so far, or, in one of this queue's tasks, at
+  /// that task. Such a place has been reached, since the tasks before it have run.
+  [[nodiscard]] Place here() const;
+
+  /// Runs `task` once the tasks before `place` have run: at once if they have, and otherwise on the
+  /// queue, after every task given so far. So a task for a place that a task of the queue took
+  /// never waits for that one.
+  void whenReached(Place place, Task task);
 
   class Turn;
 

@@ -12,7 +12,7 @@ AppSessionManager::AppSessionManager(AccessQueue& accessQueue,
     : accessQueue_(&accessQueue),
       trackingConsent_(std::move(trackingConsent)),
       crashDetector_(&crashDetector),
-      flushRoute_(std::make_shared<FlushRoute>()) {}
+      flushRoute_(std::make_shared<FlushRoute>(accessQueue)) {}
 
 void AppSessionManager::startAppSession() const {
   prepareForExit();

@@ -79,6 +79,11 @@ Descriptor open(const path& path, int flags) {
   return file;
 }
 
+std::error_code makePrivate(const path& path) {
+  const Descriptor file = open(path, O_RDONLY | O_NOFOLLOW);
+  return file ? std::error_code() : lastError();
+}
+
 std::error_code makePrivateDirectory(const path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error) || !path.has_relative_path()) {

@@ -38,6 +38,10 @@ class Descriptor {
 /// So it is only for the library's own files.
 [[nodiscard]] Descriptor open(const std::filesystem::path& path, int flags);
 
+/// Makes a file of the library's private, as `open` does, where nothing else needs it opened. A
+/// link is not followed.
+std::error_code makePrivate(const std::filesystem::path& path);
+
 /// Makes the directory, and those above it that are missing.
 [[nodiscard]] std::error_code makePrivateDirectory(const std::filesystem::path& path);
 

@@ -23,4 +23,8 @@ void FlushManager::flush(Completion completion, Asker asker) const {
   flusher_->flush(asker, std::move(completion));
 }
 
+void FlushManager::flush(Place place, Completion completion, Asker asker) const {
+  flusher_->flush(place, asker, std::move(completion));
+}
+
 }  // namespace lumetric::tallykit

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "lumetric/Platform/Base/Completion.h"
+#include "lumetric/Platform/Tallykit/AccessQueue.h"
 #include "lumetric/Platform/Tallykit/AppSessionManager.h"
 #include "lumetric/Platform/Tallykit/Upload/Client.h"
 #include "lumetric/Platform/Tallykit/Upload/ContentType.h"
@@ -36,11 +37,21 @@ class FlushManager {
                const UploadBatchEventConfig& config,
                const URLSessionUploadClientFactory& clientFactory);
 
+  /// A place among the tasks of the access queue.
+  using Place = AccessQueue::Place;
+
   /// Writes the events submitted before this call to disk, and sends them in the background: at
   /// once, also while a pause after a failure holds back the library's own attempts.
   /// `completion` follows exactly once: when they have been sent, or when they have to wait for
   /// consent, for their session's context or for the collector.
+  ///
+  /// A processor may wait for it. Called on the access queue, it takes what the processors before
+  /// the caller have been told, and none of its steps waits for that queue.
   void flush(Completion completion = {}, Asker asker = Asker::host) const;
+
+  /// The same, from a place that the caller took earlier with the access queue's `here()`: for a
+  /// flush that first waits for something else, and must not then wait behind the caller.
+  void flush(Place place, Completion completion, Asker asker) const;
 
  private:
   std::shared_ptr<Flusher> flusher_;

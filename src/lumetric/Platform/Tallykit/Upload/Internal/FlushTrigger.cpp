@@ -10,7 +10,9 @@ namespace lumetric::tallykit {
 
 void FlushRoute::flush() const {
   if (const auto flusher = flusher_.get().lock()) {
-    flusher->flush(Flusher::Asker::library);
+    // A trigger is the first processor to hear of a change. Behind the task under way, its flush
+    // takes what the others are told in it too.
+    flusher->flush(accessQueue_.behindAll(), Flusher::Asker::library);
   }
 }
 

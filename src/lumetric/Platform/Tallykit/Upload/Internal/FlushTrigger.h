@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lumetric/Platform/Base/Guarded.h"
+#include "lumetric/Platform/Tallykit/AccessQueue.h"
 #include "lumetric/Platform/Tallykit/SessionManagerConfiguration.h"
 
 namespace lumetric::tallykit {
@@ -13,12 +14,16 @@ class Flusher;
 /// released at any time. Any thread may call it.
 class FlushRoute {
  public:
+  explicit FlushRoute(AccessQueue& accessQueue) : accessQueue_(accessQueue) {}
+
   void leadTo(std::weak_ptr<Flusher> flusher) { flusher_.set(std::move(flusher)); }
 
-  /// Does nothing while there is no flush manager.
+  /// Does nothing while there is no flush manager. From the access queue, it takes what the
+  /// processors are told in the task under way, also those after the trigger.
   void flush() const;
 
  private:
+  AccessQueue& accessQueue_;
   Guarded<std::weak_ptr<Flusher>> flusher_;
 };
 

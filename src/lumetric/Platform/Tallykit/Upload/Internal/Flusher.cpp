@@ -45,10 +45,9 @@ Flusher::Flusher(AccessQueue& accessQueue,
   UploadQueue::of(endpoint_);  // Earlier runs may have left events there.
 }
 
-void Flusher::flush(Asker asker, Completion completion) {
-  // Behind every event that was submitted before.
-  accessQueue_.async(
-      [self = shared_from_this(), asker, completion = std::move(completion)]() mutable {
+void Flusher::flush(Place place, Asker asker, Completion completion) {
+  accessQueue_.whenReached(
+      place, [self = shared_from_this(), asker, completion = std::move(completion)]() mutable {
         self->request(asker, std::move(completion));
       });
 }

@@ -26,9 +26,16 @@ class Flusher : public std::enable_shared_from_this<Flusher> {
           std::unique_ptr<UploadClient> client);
 
   using Asker = FlushManager::Asker;
+  using Place = FlushManager::Place;
 
-  /// Any thread may call it.
-  void flush(Asker asker, Completion completion = {});
+  /// Takes what comes before `place` on the access queue, and waits for none of its tasks after
+  /// that. Any thread may call it.
+  void flush(Place place, Asker asker, Completion completion = {});
+
+  /// From where the caller stands on the access queue.
+  void flush(Asker asker, Completion completion = {}) {
+    flush(accessQueue_.here(), asker, std::move(completion));
+  }
 
  private:
   /// The flushes that no pass has taken up yet.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <string_view>
 
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
@@ -28,6 +29,24 @@ void requireWritable(const std::string& database) {
   }
 }
 
+/// What the names of damaged files add to the database's.
+constexpr std::string_view setAsideSuffix = ".damaged";
+
+/// Files that were set aside keep the events that they held, and stay as private as the database,
+/// with their journals. Opening one makes it so, which may only happen while the process has no
+/// connection to it, as with `requireWritable`.
+void keepSetAsideFilesPrivate(const std::filesystem::path& database) {
+  const std::string prefix = database.filename().string() + std::string(setAsideSuffix);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(database.parent_path(), error), end;
+       !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) {
+      files::makePrivate(entry->path());  // One that cannot be opened stays as it is.
+    }
+  }
+}
+
 bool isTaken(const std::string& name) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(name, error)) ||
@@ -36,12 +55,47 @@ bool isTaken(const std::string& name) {
 
 /// A name for a damaged file, which neither it nor its journal takes from an earlier one.
 std::string setAsideName(const std::string& database) {
-  const std::string first = database + ".damaged";
+  const std::string first = database + std::string(setAsideSuffix);
   std::string name = first;
   for (int number = 2; isTaken(name); ++number) {
     name = first + "." + std::to_string(number);
   }
   return name;
+}
+
+// A journal or an index left in place would be read with the next file, as if it were that file's.
+// So these take the database's own file last, and stop at the first failure, which leaves it with
+// its journal.
+
+std::error_code discard(const std::string& database) {
+  for (const char* suffix : {"-shm", "-wal", ""}) {
+    std::error_code error;
+    std::filesystem::remove(database + suffix, error);
+    if (error) {
+      return error;
+    }
+  }
+  return {};
+}
+
+std::error_code moveAside(const std::string& database, const std::string& name) {
+  std::error_code error;
+  std::filesystem::remove(database + "-shm", error);
+  if (error) {
+    return error;
+  }
+  std::filesystem::rename(database + "-wal", name + "-wal", error);
+  const bool hasMovedJournal = !error;
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return error;
+  }
+  std::filesystem::rename(database, name, error);
+  if (error && hasMovedJournal) {
+    // Should this fail too, the file is read without its journal, but never with another.
+    std::error_code ignored;
+    std::filesystem::rename(name + "-wal", database + "-wal", ignored);
+  }
+  return error;
 }
 
 }  // namespace
@@ -143,6 +197,7 @@ void QueueDatabase::open() {
     throw StorageError(error.message());
   }
   requireWritable(files_.database());
+  keepSetAsideFilesPrivate(files_.database());
   if (!isInPlace()) {
     file_ = std::make_unique<files::Descriptor>(files::open(files_.database(), O_PATH));
     ++generation_;
@@ -167,15 +222,7 @@ void QueueDatabase::setAside(bool isEmpty) {
     // Files that may hold events are kept, each under a name of its own. Those that SQLite counts
     // as empty are not, so that a disk that keeps damaging new files does not fill up with them.
     const std::string file = files_.database();
-    std::filesystem::remove(file + "-shm", error);
-    if (isEmpty) {
-      std::filesystem::remove(file + "-wal", error);
-      std::filesystem::remove(file, error);
-    } else {
-      const std::string name = setAsideName(file);
-      std::filesystem::rename(file + "-wal", name + "-wal", error);
-      std::filesystem::rename(file, name, error);
-    }
+    error = isEmpty ? discard(file) : moveAside(file, setAsideName(file));
   }
   database_.reset();
   if (error) {
