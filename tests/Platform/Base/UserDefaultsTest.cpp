@@ -99,6 +99,24 @@ TEST_F(UserDefaultsTest, ADamagedFileIsLoggedOnceAndSetAside) {
   EXPECT_EQ(contentOf(fileOf("group.a") += ".damaged"), "{half");
 }
 
+// A second damaged file takes a name of its own, and a later run makes both private again.
+TEST_F(UserDefaultsTest, FilesSetAsideAreKeptAndStayPrivate) {
+  for (const char* damaged : {"{first", "{second"}) {
+    writeFile(fileOf("group.a"), damaged);
+    group.set("flag", true);
+    TemporaryHome::relaunch();
+  }
+  makeReadableByAll(home.path());
+  EXPECT_TRUE(group.boolean("flag"));
+
+  const auto setAside = fileOf("group.a") += ".damaged";
+  EXPECT_EQ(contentOf(setAside), "{first");
+  EXPECT_EQ(contentOf(std::filesystem::path(setAside) += ".2"), "{second");
+  for (const auto& name : {setAside, std::filesystem::path(setAside) += ".2"}) {
+    EXPECT_TRUE(isPrivate(name)) << name;
+  }
+}
+
 TEST_F(UserDefaultsTest, AValueThatCannotBeSavedLastsForTheRun) {
   writeFile(home.path() / "config", "a file where a directory should be");
   for (const UserDefaults& defaults : {standard, group}) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -82,6 +83,43 @@ Descriptor open(const path& path, int flags) {
 std::error_code makePrivate(const path& path) {
   const Descriptor file = open(path, O_RDONLY | O_NOFOLLOW);
   return file ? std::error_code() : lastError();
+}
+
+namespace {
+
+constexpr std::string_view setAsideSuffix = ".damaged";
+
+bool isTaken(const std::string& name, std::initializer_list<std::string_view> companions) {
+  const auto exists = [](const std::string& candidate) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+  };
+  return exists(name) || std::ranges::any_of(companions, [&](std::string_view companion) {
+           return exists(name + std::string(companion));
+         });
+}
+
+}  // namespace
+
+std::string setAsideName(const path& file, std::initializer_list<std::string_view> companions) {
+  const std::string first = file.string() + std::string(setAsideSuffix);
+  std::string name = first;
+  for (int number = 2; isTaken(name, companions); ++number) {
+    name = first + "." + std::to_string(number);
+  }
+  return name;
+}
+
+void keepSetAsidePrivate(const path& file) {
+  const std::string prefix = file.filename().string() + std::string(setAsideSuffix);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(file.parent_path(), error), end;
+       !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) {
+      makePrivate(entry->path());  // One that cannot be opened stays as it is.
+    }
+  }
 }
 
 std::error_code makePrivateDirectory(const path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -41,6 +42,16 @@ class Descriptor {
 /// Makes a file of the library's private, as `open` does, where nothing else needs it opened. A
 /// link is not followed.
 std::error_code makePrivate(const std::filesystem::path& path);
+
+/// A name under which a damaged `file` is set aside: its own with ".damaged", or ".damaged.2" and
+/// so on, so that no earlier one is replaced, nor a file of it with one of the `companions`
+/// suffixes, such as a journal's "-wal".
+[[nodiscard]] std::string setAsideName(const std::filesystem::path& file,
+                                       std::initializer_list<std::string_view> companions = {});
+
+/// Makes the files that were set aside beside `file` private again, with their companions. Nothing
+/// else opens them, and they keep what they held.
+void keepSetAsidePrivate(const std::filesystem::path& file);
 
 /// Makes the directory, and those above it that are missing.
 [[nodiscard]] std::error_code makePrivateDirectory(const std::filesystem::path& path);

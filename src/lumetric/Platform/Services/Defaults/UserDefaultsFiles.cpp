@@ -36,7 +36,7 @@ std::error_code save(const Path& file, std::string_view key, const Value& value,
   Dictionary values;
   std::error_code error = update.error() ? update.error() : files::readDictionary(*file, values);
   if (error == files::damaged) {
-    std::filesystem::rename(*file, file->string() + ".damaged", error);
+    std::filesystem::rename(*file, files::setAsideName(*file), error);
     wasDamaged = !error;
   }
   if (error || valueIn(values, key) == value) {
@@ -60,6 +60,11 @@ class UserDefaultsFiles final : public UserDefaultsStorage {
       return *std::move(known);
     }
     const Path file = fileOf(suite);
+    const bool isFirstLook = domains_.withLock(
+        [&](Domains& domains) { return !std::exchange(domains[suite].hasBeenRead, true); });
+    if (file && isFirstLook) {
+      files::keepSetAsidePrivate(*file);
+    }
     Dictionary values;
     const std::error_code error = file ? files::readDictionary(*file, values) : std::error_code();
     Value value = valueIn(values, key);
@@ -107,6 +112,7 @@ class UserDefaultsFiles final : public UserDefaultsStorage {
     Dictionary values;        // They hold over the file. Of a suite: those that were not saved.
     bool isComplete = false;  // The file need not be read.
     std::error_code readError;
+    bool hasBeenRead = false;  // Its damaged files, set aside earlier, have been made private.
   };
   using Domains = std::map<Suite, Domain>;
 

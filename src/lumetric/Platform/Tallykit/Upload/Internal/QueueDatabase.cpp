@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <string_view>
 
 #include "lumetric/Platform/Tallykit/Internal/TallykitLog.h"
 
@@ -27,40 +26,6 @@ void requireWritable(const std::string& database) {
       throw StorageError(files::lastError().message());
     }
   }
-}
-
-/// What the names of damaged files add to the database's.
-constexpr std::string_view setAsideSuffix = ".damaged";
-
-/// Files that were set aside keep the events that they held, and stay as private as the database,
-/// with their journals. Opening one makes it so, which may only happen while the process has no
-/// connection to it, as with `requireWritable`.
-void keepSetAsideFilesPrivate(const std::filesystem::path& database) {
-  const std::string prefix = database.filename().string() + std::string(setAsideSuffix);
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(database.parent_path(), error), end;
-       !error && entry != end;
-       entry.increment(error)) {
-    if (entry->path().filename().string().starts_with(prefix)) {
-      files::makePrivate(entry->path());  // One that cannot be opened stays as it is.
-    }
-  }
-}
-
-bool isTaken(const std::string& name) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(name, error)) ||
-         std::filesystem::exists(std::filesystem::symlink_status(name + "-wal", error));
-}
-
-/// A name for a damaged file, which neither it nor its journal takes from an earlier one.
-std::string setAsideName(const std::string& database) {
-  const std::string first = database + std::string(setAsideSuffix);
-  std::string name = first;
-  for (int number = 2; isTaken(name); ++number) {
-    name = first + "." + std::to_string(number);
-  }
-  return name;
 }
 
 // A journal or an index left in place would be read with the next file, as if it were that file's.
@@ -197,7 +162,9 @@ void QueueDatabase::open() {
     throw StorageError(error.message());
   }
   requireWritable(files_.database());
-  keepSetAsideFilesPrivate(files_.database());
+  // Files set aside keep the events that they held. Opening one may only happen while the process
+  // has no connection to it, as with `requireWritable`.
+  files::keepSetAsidePrivate(files_.database());
   if (!isInPlace()) {
     file_ = std::make_unique<files::Descriptor>(files::open(files_.database(), O_PATH));
     ++generation_;
@@ -222,7 +189,7 @@ void QueueDatabase::setAside(bool isEmpty) {
     // Files that may hold events are kept, each under a name of its own. Those that SQLite counts
     // as empty are not, so that a disk that keeps damaging new files does not fill up with them.
     const std::string file = files_.database();
-    error = isEmpty ? discard(file) : moveAside(file, setAsideName(file));
+    error = isEmpty ? discard(file) : moveAside(file, files::setAsideName(file, {"-wal"}));
   }
   database_.reset();
   if (error) {
