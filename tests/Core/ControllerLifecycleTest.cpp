@@ -342,6 +342,41 @@ TEST_F(ControllerLifecycle, AReleaseDuringAStartIsToldAfterIt) {
   EXPECT_NE(events.at(0).sessionID, "");
 }
 
+// The thread whose assertion makes the count leave zero waits for room on a full access queue
+// before it looks at the session. Meanwhile one of the library's threads takes an assertion, and so
+// opens the session. The first thread still returns only once the delegate has heard of the start.
+TEST_F(ControllerLifecycle, TheThreadThatMadeTheCountLeaveZeroWaitsForTheStart) {
+  std::atomic<bool> hasStarted = false;
+  host->onCall = [&](std::string_view call) {
+    if (call == "willStart") {
+      std::this_thread::sleep_for(300ms);  // The host takes its time.
+    } else if (call == "didStart") {
+      hasStarted = true;
+    }
+  };
+  launch();
+  tallykit::AccessQueue& access = tallykit::AccessQueue::background();
+  SerialQueue library("library");
+  access.suspend();
+  library.sync([&] {
+    for (std::size_t task = 0; task < tallykit::AccessQueue::capacity; ++task) {
+      access.async([] {});
+    }
+  });
+
+  std::atomic<bool> returnedAfterTheStart = false;
+  std::jthread first([&] {
+    session = controller->newSessionAssertion();
+    returnedAfterTheStart = hasStarted.load();
+  });
+  std::this_thread::sleep_for(300ms);  // Its assertion is counted, and it waits for room.
+  std::shared_ptr<leaftools::LTAssertion> other;
+  library.sync([&] { other = controller->newSessionAssertion(); });
+  access.resume();
+  first.join();
+  EXPECT_TRUE(returnedAfterTheStart);
+}
+
 // The reset is reported in the session that opens after it, wherever that is opened.
 TEST_F(ControllerLifecycle, AResetBelongsToTheNextSessionThatOpens) {
   launch();

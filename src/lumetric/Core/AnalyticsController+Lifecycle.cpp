@@ -42,7 +42,9 @@ std::optional<Date> AnalyticsController::sessionStartTime() const {
 }
 
 void AnalyticsController::countingAssertProviderTransitionToNonZero() {
-  state_->followAssertions();
+  // This thread's assertion has made the count leave zero. So it waits until the delegate has heard
+  // of the start, also if another thread has opened the session meanwhile.
+  state_->followAssertions(/*waitsForTheStart=*/true);
 }
 
 void AnalyticsController::countingAssertProviderTransitionToZero() {
@@ -81,13 +83,13 @@ bool AnalyticsController::waitForSessionEnd(Seconds timeout) {
   return hasEnded;
 }
 
-void AnalyticsController::State::followAssertions() {
+void AnalyticsController::State::followAssertions(bool waitsForTheStart) {
   // The turn is taken outside the lock, in which it was given its place.
-  SerialQueue::Turn turn = inCallOrder([&] { return nextChange(currentTime()); });
+  SerialQueue::Turn turn = inCallOrder([&] { return nextChange(currentTime(), waitsForTheStart); });
   turn.take();
 }
 
-SerialQueue::Turn AnalyticsController::State::nextChange(Date now) {
+SerialQueue::Turn AnalyticsController::State::nextChange(Date now, bool waitsForTheStart) {
   if (ending) {
     return {};  // Its end is still to be told, and the next session opens after that.
   }
@@ -102,7 +104,8 @@ SerialQueue::Turn AnalyticsController::State::nextChange(Date now) {
     return workQueue.turn(
         [self = shared_from_this(), session = current] { self->tellOfStart(*session); });
   }
-  return {};
+  // Another thread has opened it, and the start's turn comes before this one.
+  return waitsForTheStart && current->hasOpened() ? workQueue.turn([] {}) : SerialQueue::Turn();
 }
 
 void AnalyticsController::State::beginEnd() {

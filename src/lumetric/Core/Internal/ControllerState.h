@@ -91,7 +91,7 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   /// Ends the running session if the assertions that it served are gone, or opens one for those
   /// that have none, and tells the delegate in its turn. It runs on the thread whose assertion
   /// changed the count, and on that of any new assertion.
-  void followAssertions();
+  void followAssertions(bool waitsForTheStart = false);
 
   /// Ends the running session without a word to the delegate, which is gone.
   void endAtOnce();
@@ -100,7 +100,7 @@ struct __attribute__((visibility("hidden"))) AnalyticsController::State
   [[nodiscard]] bool isOnOwnQueue() const;
 
   // Under the lock.
-  SerialQueue::Turn nextChange(Date now);
+  SerialQueue::Turn nextChange(Date now, bool waitsForTheStart);
   void beginEnd();
   std::shared_ptr<Session> finishEnd(const std::shared_ptr<Session>& session,
                                      Date now,
