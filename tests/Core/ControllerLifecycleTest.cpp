@@ -396,6 +396,32 @@ TEST_F(ControllerLifecycle, AResetBelongsToTheNextSessionThatOpens) {
   EXPECT_EQ(events.at(0).sessionID, events.at(1).sessionID);
 }
 
+/// The parameter is the callback that waits for a block given to `performAfterPrivateDataFetched`,
+/// in a session whose user is known when it opens.
+struct WaitForABlock : ControllerFixture, testing::WithParamInterface<std::string> {};
+
+TEST_P(WaitForABlock, CompletesOnceTheUserIsKnown) {
+  launch();
+  startSession();
+  endSession();
+  std::vector<bool> ran;
+  host->onCall = [&](std::string_view call) {
+    if (call == GetParam()) {
+      const auto block = std::make_shared<std::promise<void>>();
+      controller->performAfterPrivateDataFetched([block] { block->set_value(); });
+      ran.push_back(block->get_future().wait_for(patience) == std::future_status::ready);
+    }
+  };
+  startSession();
+  endSession();
+  ASSERT_TRUE(log->waitFor("didEnd", 2));
+  EXPECT_THAT(ran, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(,
+                         WaitForABlock,
+                         testing::Values("willStart", "didStart", "willEnd", "didEnd"));
+
 TEST_F(ControllerLifecycle, TheDelegateMayReleaseTheControllerOnTheWorkQueue) {
   std::promise<void> hostHasLetGo;
   host->onCall = [&](std::string_view call) {

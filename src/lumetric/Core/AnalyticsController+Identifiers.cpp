@@ -58,8 +58,8 @@ void AnalyticsController::State::findIdentity() {
     return;
   }
   privateData.forget();  // They may be another user's than those that the store will give.
-  current->fetch = {.ticket = privateData.ticket(),
-                    .deadline = std::chrono::steady_clock::now() + fetchPatience};
+  current->fetch = PrivateDataFetch{.ticket = privateData.ticket(),
+                                    .deadline = std::chrono::steady_clock::now() + fetchPatience};
   privateDataSource.fetchPrivateData(
       [weakSelf = weak_from_this(), session = current](const PrivateData& values) {
         if (const auto self = weakSelf.lock()) {
@@ -73,7 +73,7 @@ void AnalyticsController::State::findIdentity() {
 void AnalyticsController::State::receivePrivateData(const std::shared_ptr<Session>& session,
                                                     const PrivateData& values) {
   locked([&] {
-    privateData.merge(values, session->fetch.ticket);
+    privateData.merge(values, session->fetch->ticket);
     // A reset inside the session has given it a user already; one after its end is not its own.
     if (!session->identity) {
       session->identity = Identity().updatedWith(values);

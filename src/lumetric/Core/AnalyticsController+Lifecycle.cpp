@@ -182,10 +182,11 @@ void AnalyticsController::State::openSession(
   updatePrivateDataQueue();
 }
 
-/// The host's blocks that wait for the identifiers run, unless the running session is still to get
-/// its user and its context. Before the first session nothing calls this, so they wait for that.
+/// The host's blocks that wait for the identifiers run, unless the running session has asked the
+/// store for its user, and is still to get that and its context. Before the first session nothing
+/// calls this, so they wait for that.
 void AnalyticsController::State::updatePrivateDataQueue() {
-  if (current->hasOpened() && !current->hasContext) {
+  if (current->hasOpened() && current->fetch && !current->hasContext) {
     privateDataQueue.suspend();
   } else {
     privateDataQueue.resume();
@@ -216,7 +217,7 @@ void AnalyticsController::State::endSession(const std::shared_ptr<Session>& sess
   }
   // It gets its context with the user's identifier if the store answers in time, and otherwise
   // without. The queue goes on meanwhile, so that the next session need not wait for the store.
-  const Seconds patience = session->fetch.deadline - std::chrono::steady_clock::now();
+  const Seconds patience = session->fetch->deadline - std::chrono::steady_clock::now();
   // Like a queued step, it keeps this alive, so that a controller that is let go still ends it.
   const auto giveUp = [self = shared_from_this(), session] {
     self->enqueue(&State::concludeUnlessItHasContext, session);

@@ -136,8 +136,9 @@ class AnalyticsController : public TrackerSessionOperationDelegate,
   [[nodiscard]] PendingPseudonyms pseudonymsAsOfNow(const std::string& contentID) const final;
 
   /// Blocks run in order, on a queue of their own. They are held back until the first session
-  /// starts, and while a running session is still to get its user and its context. That comes
-  /// after `didStart` and `setUserID` have returned, so neither may wait for a block.
+  /// starts, and while a running session that has asked the store for its user is still to get
+  /// that and its context. Those come on the work queue, after `setUserID`: so meanwhile neither
+  /// the delegate's callbacks nor `setUserID` may wait for a block.
   void performAfterPrivateDataFetched(std::function<void()> block) final;
 
   /// Replaces the identifiers at once, and reports that in the running session or else the next.

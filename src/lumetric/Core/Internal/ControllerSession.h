@@ -36,8 +36,8 @@ struct ControllerSession {
   LastingContext lasting{};
   std::optional<Referral> referral{};
   std::optional<ReferralData> unsentReferral{};
-  std::optional<Identity> identity{};  ///< Absent until the fetch has answered.
-  PrivateDataFetch fetch{};
+  std::optional<Identity> identity{};       ///< Absent until the fetch has answered.
+  std::optional<PrivateDataFetch> fetch{};  ///< Only if it asked the store for its user.
 
   // Set under that lock when it opens, and never again.
   std::optional<Date> startTime{};
