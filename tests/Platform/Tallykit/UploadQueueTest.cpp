@@ -2,6 +2,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -104,10 +105,16 @@ TEST_F(UploadQueue, ItsFilesArePrivateAndKeepNoSessionThatHasGone) {
 }
 
 TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
-  // Files that an earlier run set aside, and a damaged one, which the next run sets aside.
+  // Files that an earlier run set aside, and a damaged one, which the next run sets aside. Under
+  // such names also a pipe, which must not hold the queue up, and another name of a file elsewhere,
+  // which is not the queue's to change.
   writeFile(directory / "queue.sqlite.damaged", "earlier");
   writeFile(directory / "queue.sqlite.damaged-wal", "its journal");
   writeFile(file, kilobyte);
+  ASSERT_EQ(mkfifo((directory / "queue.sqlite.damaged.pipe").c_str(), 0644), 0);
+  const auto elsewhere = home.path() / "elsewhere";
+  writeFile(elsewhere, "not the queue's");
+  std::filesystem::create_hard_link(elsewhere, directory / "queue.sqlite.damaged.link");
   // Killed, so that SQLite's journal and index are left too.
   ChildProcess({UPLOAD_HOST, server.url(), "submit=5", "flush", "kill"}).finish();
   makeReadableByAll(home.path());
@@ -124,6 +131,7 @@ TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
                            "queue.sqlite.damaged.2"}) {
     EXPECT_TRUE(isPrivate(directory / name)) << name;
   }
+  EXPECT_FALSE(isPrivate(elsewhere));
 }
 
 TEST_F(UploadQueue, ABatchNamesTheClientThatQueuedIt) {

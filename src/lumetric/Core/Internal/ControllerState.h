@@ -28,7 +28,9 @@ namespace lumetric {
 ///
 /// 1. Opened, under the lock, by the call that finds an assertion without a session: its start
 ///    time, user or fetch, referral and pending reset. Its start takes a turn on the work queue.
-/// 2. In that turn: willStart, didStart, and its context if the user is known.
+/// 2. In that turn: willStart, didStart, and its context if the user is known; else the store's
+///    answer gives the user at once, and its context follows on the work queue. The host's blocks
+///    wait for that context, if the session had to ask the store.
 /// 3. Ending, under the lock, at the last release: from then on `current` is the next session, and
 ///    what is reported still belongs to this one. Its end takes the next turn on the work queue.
 /// 4. In that turn: willEnd, and then, under the lock, the end; an assertion held by then opens the

@@ -72,16 +72,19 @@ std::error_code Descriptor::close() {
 Descriptor open(const path& path, int flags) {
   Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR));
   // The library's files stay private also when they were found otherwise, as after a `chmod -R`.
+  // One with another name is not the library's alone.
   struct stat status {};
   if (file && (flags & O_PATH) == 0 && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
-      status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+      status.st_nlink == 1 && status.st_uid == geteuid() &&
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     fchmod(file.get(), status.st_mode & S_IRWXU);
   }
   return file;
 }
 
 std::error_code makePrivate(const path& path) {
-  const Descriptor file = open(path, O_RDONLY | O_NOFOLLOW);
+  // Without waiting, should it be a pipe.
+  const Descriptor file = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   return file ? std::error_code() : lastError();
 }
 

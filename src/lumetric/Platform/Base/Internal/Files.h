@@ -35,12 +35,13 @@ class Descriptor {
 };
 
 /// Opens `path` with the flags of open(2). A file that this creates or opens is private, unless
-/// `O_PATH` is among the flags, and a program that the host starts does not inherit the descriptor.
+/// `O_PATH` is among the flags or the file has another name, and a program that the host starts
+/// does not inherit the descriptor.
 /// So it is only for the library's own files.
 [[nodiscard]] Descriptor open(const std::filesystem::path& path, int flags);
 
 /// Makes a file of the library's private, as `open` does, where nothing else needs it opened. A
-/// link is not followed.
+/// link is not followed, and what is not a regular file of the library's alone is left as it is.
 std::error_code makePrivate(const std::filesystem::path& path);
 
 /// A name under which a damaged `file` is set aside: its own with ".damaged", or ".damaged.2" and

@@ -14,7 +14,9 @@ class LTBag {
  public:
   virtual ~LTBag() = default;
 
-  /// The address to which events are uploaded. It may answer at once or later, on any thread.
+  /// The address to which events are uploaded. It may answer at once or later, on any thread, but
+  /// it must answer: until it does, a flush that needs the address waits, and so does a processor
+  /// that waits for that flush, with the events behind it.
   virtual void tallykitURL(Reply<URL> completion) = 0;
 
   static services::Slot<LTBag>& slot();
