@@ -377,6 +377,48 @@ TEST_F(ControllerLifecycle, TheThreadThatMadeTheCountLeaveZeroWaitsForTheStart) 
   EXPECT_TRUE(returnedAfterTheStart);
 }
 
+// Once willEnd has returned, the end waits for room on a full access queue. An assertion that
+// makes the count leave zero meanwhile, on a thread that need not wait for room, is the next
+// session's, and that thread returns only once the delegate has heard of its start.
+TEST_F(ControllerLifecycle, AFirstAssertionAfterWillEndWaitsForTheNextStart) {
+  tallykit::AccessQueue& access = tallykit::AccessQueue::background();
+  SerialQueue library("library");
+  std::atomic<int> starts = 0;
+  std::atomic<int> ends = 0;
+  std::atomic<bool> nextHasStarted = false;
+  host->onCall = [&](std::string_view call) {
+    if (call == "willEnd" && ++ends == 1) {
+      access.suspend();
+      library.sync([&] {
+        for (std::size_t task = 0; task < tallykit::AccessQueue::capacity; ++task) {
+          access.async([] {});
+        }
+      });
+    } else if (call == "didStart" && ++starts == 2) {
+      nextHasStarted = true;
+    }
+  };
+  launch();
+  startSession();
+
+  std::promise<void> mayTake;
+  std::atomic<bool> returnedAfterTheStart = false;
+  std::jthread taker([&, go = mayTake.get_future()] {
+    const SerialQueue::Admission mayOverfill(access);
+    go.wait();
+    const auto assertion = controller->newSessionAssertion();
+    returnedAfterTheStart = nextHasStarted.load();
+  });
+  std::jthread releaser([&] { session.reset(); });
+  std::this_thread::sleep_for(300ms);  // willEnd has returned, and the end waits for room.
+  mayTake.set_value();
+  std::this_thread::sleep_for(300ms);  // The assertion has been counted.
+  access.resume();
+  taker.join();
+  releaser.join();
+  EXPECT_TRUE(returnedAfterTheStart);
+}
+
 // The reset is reported in the session that opens after it, wherever that is opened.
 TEST_F(ControllerLifecycle, AResetBelongsToTheNextSessionThatOpens) {
   launch();

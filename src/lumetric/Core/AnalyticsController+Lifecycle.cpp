@@ -91,7 +91,10 @@ void AnalyticsController::State::followAssertions(bool waitsForTheStart) {
 
 SerialQueue::Turn AnalyticsController::State::nextChange(Date now, bool waitsForTheStart) {
   if (ending) {
-    return {};  // Its end is still to be told, and the next session opens after that.
+    // Its end is still to be told, and the next session opens after that. An assertion that comes
+    // once willEnd has returned is that next session's, and waits for its start in the same way.
+    const bool isTheNexts = waitsForTheStart && ending->hasHeardWillEnd;
+    return isTheNexts ? workQueue.turn([] {}) : SerialQueue::Turn();
   }
   const auto period = assertionProvider->period();
   if (current->hasOpened() && current->period != period) {
@@ -126,6 +129,7 @@ void AnalyticsController::State::tellOfEnd(const std::shared_ptr<Session>& sessi
   Logger::analyticsController().info("Session End");
   // Until this returns, whatever is reported belongs to the ending session, on any thread.
   tellDelegate(&Delegate::analyticsControllerWillEndSession);
+  locked([&] { session->hasHeardWillEnd = true; });
   const auto next =
       inCallOrder([&] { return finishEnd(session, currentTime(), /*mayOpenNext=*/true); });
   if (next) {

@@ -134,6 +134,26 @@ TEST_F(UploadQueue, FilesThatItFindsReadableByOthersItMakesPrivate) {
   EXPECT_FALSE(isPrivate(elsewhere));
 }
 
+// The queue's own names may be links to files elsewhere, whose modes are not the queue's to change.
+TEST_F(UploadQueue, ALinkAtOneOfItsNamesIsNotMadePrivate) {
+  std::filesystem::create_directories(directory);
+  std::vector<std::filesystem::path> targets;
+  for (const char* name : {"queue.sqlite-wal", "queue.sqlite-shm", "queue.lock"}) {
+    targets.push_back(home.path() / (std::string("elsewhere") + name));
+    writeFile(targets.back(), "");
+    std::filesystem::permissions(targets.back(), std::filesystem::perms(0644));
+    std::filesystem::create_symlink(targets.back(), directory / name);
+  }
+  {
+    UploadHost host(server.url());
+    host.submit(1);
+    host.flush();
+  }
+  for (const auto& target : targets) {
+    EXPECT_FALSE(isPrivate(target)) << target;
+  }
+}
+
 TEST_F(UploadQueue, ABatchNamesTheClientThatQueuedIt) {
   UploadHost extension(server.url(), UploadHost::standardConfig, {}, "org.example.extension");
   extension.submit(1);

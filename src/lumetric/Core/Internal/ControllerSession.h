@@ -45,7 +45,8 @@ struct ControllerSession {
   std::string identifier{};
   std::optional<tallykit::SessionManager> manager{};  ///< Absent before the controller's `start`.
 
-  // On the work queue, once it is open; the first also under the lock.
+  // On the work queue, once it is open; the first two also under the lock.
+  bool hasHeardWillEnd = false;  ///< A new assertion is then the next session's.
   bool hasContext = false;
   bool hasEnded = false;  ///< It is concluded once it has its context.
 

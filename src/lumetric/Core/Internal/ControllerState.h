@@ -34,7 +34,8 @@ namespace lumetric {
 /// 3. Ending, under the lock, at the last release: from then on `current` is the next session, and
 ///    what is reported still belongs to this one. Its end takes the next turn on the work queue.
 /// 4. In that turn: willEnd, and then, under the lock, the end; an assertion held by then opens the
-///    next session, whose start is told in the same turn.
+///    next session, whose start is told in the same turn. A thread whose assertion has made the
+///    count leave zero since willEnd returned waits for that.
 /// 5. Concluded on the access queue once it has its context; didEnd follows on the work queue.
 ///
 /// A turn is taken by the host's thread that made the change, which waits for it; a thread of the

@@ -72,11 +72,13 @@ std::error_code Descriptor::close() {
 Descriptor open(const path& path, int flags) {
   Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR));
   // The library's files stay private also when they were found otherwise, as after a `chmod -R`.
-  // One with another name is not the library's alone.
+  // One that has another name, or that a link led to, is not the library's alone.
   struct stat status {};
+  struct stat named {};
   if (file && (flags & O_PATH) == 0 && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
       status.st_nlink == 1 && status.st_uid == geteuid() &&
-      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && lstat(path.c_str(), &named) == 0 &&
+      named.st_ino == status.st_ino && named.st_dev == status.st_dev) {
     fchmod(file.get(), status.st_mode & S_IRWXU);
   }
   return file;

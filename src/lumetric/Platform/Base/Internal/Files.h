@@ -35,8 +35,8 @@ class Descriptor {
 };
 
 /// Opens `path` with the flags of open(2). A file that this creates or opens is private, unless
-/// `O_PATH` is among the flags or the file has another name, and a program that the host starts
-/// does not inherit the descriptor.
+/// `O_PATH` is among the flags, the file has another name or a link led to it, and a program that
+/// the host starts does not inherit the descriptor.
 /// So it is only for the library's own files.
 [[nodiscard]] Descriptor open(const std::filesystem::path& path, int flags);
 
